@@ -1,0 +1,28 @@
+#include "Prompt.h"
+
+namespace korvo {
+
+AnswersExhausted::AnswersExhausted(std::string_view question)
+    : std::runtime_error("no scripted answer left for \"" + std::string(question) + "\"") {}
+
+Answer ScriptedPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    shown_.push_back({std::string(text), buttons, icon});
+    if (buttons == Buttons::Ok) {
+        return Answer::Ok;
+    }
+    if (next_ >= answers_.size()) {
+        throw AnswersExhausted(text);
+    }
+    return answers_[next_++];
+}
+
+std::vector<std::string> ScriptedPrompt::texts() const {
+    std::vector<std::string> result;
+    result.reserve(shown_.size());
+    for (const Shown& box : shown_) {
+        result.push_back(box.text);
+    }
+    return result;
+}
+
+}  // namespace korvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvo {
+
+// A message box: the player reads a fixed text and presses one of its buttons.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Question, Exclamation, Stop };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// How the core tells the player something or asks a question. The game shows real message
+// boxes; tests and the battle simulator record the texts and answer from a script.
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual Answer ask(std::string_view text, Buttons buttons, Icon icon) = 0;
+
+    // A box with only an OK button.
+    void tell(std::string_view text, Icon icon) { ask(text, Buttons::Ok, icon); }
+};
+
+// Thrown by a ScriptedPrompt that must answer a question but has no answer left.
+class AnswersExhausted : public std::runtime_error {
+public:
+    explicit AnswersExhausted(std::string_view question);
+};
+
+// Records every box shown. Boxes with only OK need no answer; every other box takes the next
+// scripted answer.
+class ScriptedPrompt final : public Prompt {
+public:
+    struct Shown {
+        std::string text;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    explicit ScriptedPrompt(std::vector<Answer> answers = {}) : answers_(std::move(answers)) {}
+
+    Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    std::vector<std::string> texts() const;
+    std::size_t answersLeft() const { return answers_.size() - next_; }
+
+private:
+    std::vector<Answer> answers_;
+    std::size_t next_ = 0;
+    std::vector<Shown> shown_;
+};
+
+}  // namespace korvo

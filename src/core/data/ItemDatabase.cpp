@@ -1,0 +1,30 @@
+#include "ItemDatabase.h"
+
+#include <utility>
+
+namespace korvo {
+
+ItemDatabase::ItemDatabase() {
+    reset();
+}
+
+void ItemDatabase::install(std::vector<Item> items) {
+    items_ = std::move(items);
+    if (items_.empty()) {
+        items_.emplace_back();
+    }
+}
+
+const Item& ItemDatabase::entry(int index) const {
+    if (index < 0 || index >= count()) {
+        return items_.front();
+    }
+    return items_[static_cast<std::size_t>(index)];
+}
+
+ItemDatabase& itemDatabase() {
+    static ItemDatabase database;
+    return database;
+}
+
+}  // namespace korvo

@@ -1,0 +1,55 @@
+#include "Item.h"
+
+#include <utility>
+
+#include "data/ItemDatabase.h"
+
+namespace korvo {
+
+Item Item::fromDatabase(int index) {
+    return itemDatabase().entry(index);
+}
+
+std::string Item::displayName() const {
+    if (isAmmunition()) {
+        return std::to_string(sides) + " " + name;
+    }
+    return name;
+}
+
+int Item::price() const {
+    if (isAmmunition()) {
+        return value * sides;
+    }
+    if (category == Category::Ore) {
+        return dice * sides;
+    }
+    return value;
+}
+
+bool Item::mergeStack(Item& other) {
+    if (!isAmmunition() || other.category != category || other.subtype != subtype ||
+        other.dice != dice || other.value != value) {
+        return false;
+    }
+    sides += other.sides;
+    other.loadFromDatabase(0);
+    return true;
+}
+
+void Item::mergeOrSwap(Item& other) {
+    if (!mergeStack(other)) {
+        std::swap(*this, other);
+    }
+}
+
+void Item::consumeOne() {
+    if (category == Category::Range) {
+        --sides;
+    }
+    if (sides == 0) {
+        loadFromDatabase(0);
+    }
+}
+
+}  // namespace korvo
