@@ -1,0 +1,24 @@
+#include "HeroName.h"
+
+namespace korvo {
+
+std::string_view heroNameProblem(std::string_view name) {
+    if (name.empty()) {
+        return "Type a name for your hero.";
+    }
+    if (name.size() > kMaxHeroNameBytes) {
+        return "The name is too long.";
+    }
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\') {
+            return "The name may not contain / or \\.";
+        }
+        if (byte < 0x20 || byte == 0x7F) {
+            return "The name may not contain control characters.";
+        }
+    }
+    return {};
+}
+
+}  // namespace korvo

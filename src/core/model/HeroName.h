@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace korvo {
+
+// The longest name a hero may have, in bytes: the name becomes the savegame's file name.
+inline constexpr std::size_t kMaxHeroNameBytes = 200;
+
+// Why `name` cannot be a hero's name, or an empty text when it can. The name becomes a file name
+// in the game folder, so it may not reach into another folder or hold control characters.
+// Mended: any name used to be taken, so a name like "../x" wrote its savegame elsewhere.
+std::string_view heroNameProblem(std::string_view name);
+
+}  // namespace korvo

@@ -1,0 +1,69 @@
+#include "Lessons.h"
+
+#include <string>
+#include <string_view>
+
+#include "Prompt.h"
+
+namespace korvo {
+
+namespace {
+
+std::string_view statisticLabel(Statistic statistic) {
+    switch (statistic) {
+        case Statistic::Hp:
+            return "HP";
+        case Statistic::Mp:
+            return "MP";
+        case Statistic::Pow:
+            return "Pow";
+        case Statistic::Mag:
+            return "Mag";
+        case Statistic::Spd:
+            return "Spd";
+    }
+    return {};
+}
+
+// Asks "Use %d points to learn %s?" after checking the points, and learns on Yes.
+template <typename Learn>
+void offerLesson(Character& hero, int cost, std::string_view name, Prompt& prompt, Learn learn) {
+    const std::string what = std::to_string(cost) + " points to learn " + std::string(name);
+    if (hero.points < cost) {
+        prompt.tell("You need " + what + ".", Icon::None);
+    } else if (prompt.ask("Use " + what + "?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        learn();
+    }
+}
+
+}  // namespace
+
+void offerStatisticStep(Character& hero, Statistic statistic, Prompt& prompt) {
+    const int price = hero.quotedTrainingPrice(statistic);
+    const std::string label(statisticLabel(statistic));
+    if (hero.points < price) {
+        prompt.tell("You need " + std::to_string(price) + " points to gain " + label + ".",
+                    Icon::Exclamation);
+    } else if (prompt.ask("Use " + std::to_string(price) + " points to gain 1 " + label + "?",
+                          Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        hero.train(statistic);
+    }
+}
+
+void offerAbility(Character& hero, Ability ability, Prompt& prompt) {
+    if (hero.hasAbility(ability)) {
+        return;
+    }
+    offerLesson(hero, ABILITY_COST[static_cast<std::size_t>(abilityIndex(ability))],
+                abilityName(ability), prompt, [&] { hero.learnAbility(ability); });
+}
+
+void offerSpell(Character& hero, int level, int column, Prompt& prompt) {
+    if (!isSpell(level, column) || hero.hasSpell(level, column)) {
+        return;
+    }
+    offerLesson(hero, SPELL_COST[static_cast<std::size_t>(level)][static_cast<std::size_t>(column)],
+                spellName(level, column), prompt, [&] { hero.learnSpell(level, column); });
+}
+
+}  // namespace korvo

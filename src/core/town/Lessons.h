@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/Character.h"
+
+namespace korvo {
+
+class Prompt;
+
+// The player's ways of spending points, each asked and answered through the prompter: the price
+// is quoted, too few points are refused with the game's message, and a Yes pays and learns.
+
+// One step of a statistic, clicked on the hero's status panel. The price quoted is the one from
+// the value the panel shows; the step charges its own price from the base value.
+void offerStatisticStep(Character& hero, Statistic statistic, Prompt& prompt);
+
+// An ability, clicked on the abilities screen. An ability already learned asks nothing.
+void offerAbility(Character& hero, Ability ability, Prompt& prompt);
+
+// A spell, clicked on the spell screen. A spell already learned asks nothing.
+void offerSpell(Character& hero, int level, int column, Prompt& prompt);
+
+}  // namespace korvo
