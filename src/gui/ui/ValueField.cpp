@@ -21,7 +21,8 @@ void ValueField::mousePressEvent(QMouseEvent* event) {
 }
 
 void ValueField::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) {

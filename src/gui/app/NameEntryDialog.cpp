@@ -1,0 +1,50 @@
+#include "NameEntryDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/HeroName.h"
+#include "ui/Placement.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+NameEntryDialog::NameEntryDialog(QWidget* parent)
+    : QDialog(parent),
+      edit_(new QLineEdit(this)),
+      ok_(new QPushButton(tr("OK"), this)),
+      problem_(new QLabel(this)) {
+    setWindowTitle(tr("Enter your name"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(edit_, 0, 0);
+    grid->addWidget(ok_, 0, 1);
+    grid->addWidget(problem_, 1, 0, 1, 2);
+    edit_->setMinimumWidth(dialogUnits(this, 120, 0).width());
+    problem_->setWordWrap(true);
+    problem_->hide();
+
+    ok_->setDefault(true);
+    ok_->setEnabled(false);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(edit_, &QLineEdit::textChanged, this, &NameEntryDialog::nameEdited);
+    edit_->setFocus();
+}
+
+std::string NameEntryDialog::name() const {
+    std::string typed = toStdString(edit_->text());
+    return heroNameProblem(typed).empty() ? typed : std::string();
+}
+
+void NameEntryDialog::nameEdited() {
+    const std::string typed = toStdString(edit_->text());
+    const std::string_view problem = heroNameProblem(typed);
+    ok_->setEnabled(problem.empty());
+    // An empty box needs no explanation; only a name that cannot be used says why.
+    problem_->setVisible(!problem.empty() && !typed.empty());
+    problem_->setText(toQString(problem));
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Prompt.h"
+#include "app/MainMenuDialog.h"
+#include "app/NameEntryDialog.h"
+#include "app/StatusPanel.h"
+
+namespace korvo::gui {
+namespace {
+
+TEST(NameEntryDialog, OkFollowsTheName) {
+    NameEntryDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Enter your name");
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    QTest::keyClicks(dialog.nameEdit(), "Ann");
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    dialog.nameEdit()->clear();
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_TRUE(dialog.problemLabel()->isHidden());
+}
+
+TEST(NameEntryDialog, ANameThatIsNoPlainFileNameIsRefusedWithAReason) {
+    NameEntryDialog dialog;
+    QTest::keyClicks(dialog.nameEdit(), "../Ann");
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_FALSE(dialog.problemLabel()->isHidden());
+    EXPECT_FALSE(dialog.problemLabel()->text().isEmpty());
+    EXPECT_EQ(dialog.name(), "");
+}
+
+TEST(NameEntryDialog, ClosingTakesTheName) {
+    NameEntryDialog dialog;
+    dialog.show();
+    QTest::keyClicks(dialog.nameEdit(), "Sir Ann");
+    dialog.close();
+    EXPECT_EQ(dialog.name(), "Sir Ann");
+}
+
+TEST(NameEntryDialog, EnterPressesOk) {
+    NameEntryDialog dialog;
+    dialog.show();
+    QTest::keyClicks(dialog.nameEdit(), "Ann");
+    QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(MainMenuDialog, OkReportsTheCheckedChoice) {
+    ScriptedPrompt prompt;
+    StatusPanel panel(prompt);
+    MainMenuDialog menu(panel);
+    QSignalSpy chosen(&menu, &MainMenuDialog::choiceMade);
+    menu.show();
+
+    QTest::mouseClick(menu.okButton(), Qt::LeftButton);
+    menu.choiceButton(MainMenuDialog::Apothecary)->setChecked(true);
+    QTest::keyClick(&menu, Qt::Key_Return);
+
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen[0][0].toInt(), MainMenuDialog::Korvo);
+    EXPECT_EQ(chosen[1][0].toInt(), MainMenuDialog::Apothecary);
+    EXPECT_EQ(menu.choice(), MainMenuDialog::Apothecary);
+}
+
+TEST(MainMenuDialog, MnemonicsSelectAChoice) {
+    ScriptedPrompt prompt;
+    StatusPanel panel(prompt);
+    MainMenuDialog menu(panel);
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    const char keys[] = {'K', 'B', 'I', 'T', 'S', 'H', 'V', 'X'};
+    for (int choice = 0; choice < MainMenuDialog::kChoices; ++choice) {
+        QTest::keyClick(menu.windowHandle(), keys[choice], Qt::AltModifier);
+        // A mnemonic clicks its button after a short animation.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu.choiceButton(choice)->isChecked(); }))
+            << choice;
+    }
+}
+
+TEST(MainMenuDialog, EscapeAndCloseAskToExit) {
+    ScriptedPrompt prompt;
+    StatusPanel panel(prompt);
+    MainMenuDialog menu(panel);
+    QSignalSpy closing(&menu, &MainMenuDialog::closeRequested);
+    menu.show();
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    menu.close();
+    EXPECT_EQ(closing.count(), 2);
+    EXPECT_TRUE(menu.isVisible());
+}
+
+}  // namespace
+}  // namespace korvo::gui
