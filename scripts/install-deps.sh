@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev
+  qt6-base-dev qt6-svg-dev
 )
 
 missing=()
