@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "model/Character.h"
+
+namespace korvo {
+
+class Prompt;
+
+// The shop's two fixed stock lists, as item-database entry numbers: buttons 1 to 5 stand in the
+// left column, 6 to 10 in the right.
+enum class ShopStock { Equipment, Healing };
+inline constexpr int kShopButtons = 10;
+inline constexpr std::array<std::array<int, kShopButtons>, 2> SHOP_STOCK = {{
+    {1, 2, 22, 24, 26, 27, 28, 29, 32, 31},  // "Equipment"
+    {3, 4, 5, 11, 13, 8, 9, 10, 12, 15},     // "Healing"
+}};
+
+// A fresh copy of the stock item behind a button.
+Item shopItem(ShopStock stock, int button);
+
+// What the shop pays for an item: half its price, a price of 1 counting as 2.
+int saleOffer(const Item& item);
+
+// Asks "Buy %s for %d?" and sells `item` to the hero on Yes: too little money is refused with
+// the game's message; a full inventory refuses silently and takes no money.
+void offerPurchase(Character& hero, const Item& item, Prompt& prompt);
+
+// Offers the sale offer for inventory slot `slot` and buys it on OK. Items worth nothing are
+// not bought and nothing is asked.
+void offerSale(Character& hero, int slot, Prompt& prompt);
+
+}  // namespace korvo
