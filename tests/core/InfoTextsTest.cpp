@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "TestItems.h"
+#include "info/ItemDescription.h"
+#include "info/StatusTexts.h"
+
+namespace korvo {
+namespace {
+
+using Titles = std::vector<std::string_view>;
+
+// Columns: the item, and the words the information screen gives it.
+struct WordsCase {
+    const char* what;
+    Item item;
+    std::string_view category;
+    std::string_view subtype;
+    std::string_view first;
+    std::string_view second;
+    Titles pages;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ItemWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(ItemWords, FollowTheCategory) {
+    const WordsCase& c = GetParam();
+    const ItemDescription d = describeItem(c.item);
+    EXPECT_EQ(d.categoryWord, c.category);
+    EXPECT_EQ(d.subtypeWord, c.subtype);
+    EXPECT_EQ(d.firstLabel, c.first);
+    EXPECT_EQ(d.secondLabel, c.second);
+    EXPECT_EQ(d.bitPageTitles, c.pages);
+}
+
+const Titles kWornPages = {"Resists Ailments", "Enchantments", "Elementals"};
+const Titles kAttackPages = {"Attack Effects", "Enchantments", "Elementals"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemDescription, ItemWords,
+    ::testing::Values(
+        WordsCase{"Arrows", test::ammunition(7, 20, 3), "Range", "Arrow(s)", "Damage", "Number",
+                  kAttackPages},
+        WordsCase{"Launcher", test::launcher(4), "Range", "22 guage", "Hit Dice", "Sides",
+                  kAttackPages},
+        WordsCase{"ThrowingWeapon", test::ammunition(Subtype::ThrowingWeapon, 1), "Range",
+                  "Throwing weapon", "Hit Dice", "Sides", kAttackPages},
+        WordsCase{"Shield", test::shield(), "Armor", "Shield", "Defense", "M Def", kWornPages},
+        WordsCase{"Weapon", test::twoHandedSword(), "Weapon", "Two-handed Sword", "Hit Dice",
+                  "Sides", kAttackPages},
+        WordsCase{"Medicine", test::medicine(1, 1), "Medicine", "", "HP", "MP",
+                  Titles{"Cures Ailments", "Grants Enchantments"}},
+        WordsCase{"Accessory", test::accessory("Ring"), "Accessory", "", "Defense", "M Def",
+                  kWornPages},
+        WordsCase{"Ore", test::simpleItem(Category::Ore, "Ore"), "Ore", "", "Rarity", "Size",
+                  Titles{}},
+        WordsCase{"Scroll", test::simpleItem(Category::Scroll, "Scroll"), "Scroll", "", "Group",
+                  "Spell", Titles{}},
+        WordsCase{"Nothing", Item{}, "Nothing", "", "", "", Titles{}},
+        WordsCase{"UnknownCategory", test::simpleItem(9, "Oddity"), "", "", "", "", kWornPages},
+        WordsCase{"UnknownSubtype", test::weapon("Odd Sword", 6), "Weapon", "", "Hit Dice", "Sides",
+                  kAttackPages}),
+    test::CaseName{});
+
+// Columns: bonus, the Pow, Spd and Mag flags, the bonus line.
+struct BonusCase {
+    int bonus;
+    bool pow, spd, mag;
+    std::string line;
+};
+
+class BonusLine : public ::testing::TestWithParam<BonusCase> {};
+
+TEST_P(BonusLine, NamesTheRaisedStatistics) {
+    Item item = test::accessory("Ring");
+    item.statBonus = GetParam().bonus;
+    item.bonusPow = GetParam().pow;
+    item.bonusSpd = GetParam().spd;
+    item.bonusMag = GetParam().mag;
+    EXPECT_EQ(describeItem(item).bonusLine, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemDescription, BonusLine,
+                         ::testing::Values(BonusCase{2, true, false, true, "+2 to Pow Mag"},
+                                           BonusCase{0, true, true, true, ""},
+                                           BonusCase{-1, false, true, false, "+-1 to Spd"},
+                                           BonusCase{3, false, false, false, "+3 to"}));
+
+TEST(StatusTexts, NewHero) {
+    const std::array<std::string, 10> expected = {
+        "Damage 1-1",   "Defense 0",  "M Defense 0",    "Spell Power 0", "Spell Fail 25%",
+        "Accuracy 46%", "Evasion 3%", "Spell Dodge 3%", "Skill power 2", "Reputation 4"};
+    EXPECT_EQ(comprehensiveTexts(Character{}), expected);
+}
+
+}  // namespace
+}  // namespace korvo
