@@ -1,0 +1,80 @@
+#include "InventoryDialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ItemInfoDialog.h"
+#include "Prompt.h"
+#include "app/StatusPanel.h"
+#include "ui/SlotButtons.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+InventoryDialog::InventoryDialog(StatusPanel& panel, QWidget* parent)
+    : QDialog(parent),
+      panel_(panel),
+      group_(new QButtonGroup(this)),
+      use_(new QPushButton(tr("&Use/equip"), this)),
+      examine_(new QPushButton(tr("&Examine"), this)),
+      drop_(new QPushButton(tr("Drop"), this)) {
+    setWindowTitle(tr("Inventory"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    slots_ = addSlotButtons<kInventorySlots>(this, group_, grid);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    for (QPushButton* button : {use_, examine_, drop_}) {
+        buttons->addButton(button, QDialogButtonBox::ActionRole);
+        button->setAutoDefault(false);
+    }
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    grid->addWidget(buttons, kInventorySlots / 2, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(use_, &QPushButton::clicked, this, &InventoryDialog::useClicked);
+    connect(examine_, &QPushButton::clicked, this, &InventoryDialog::examineClicked);
+    connect(drop_, &QPushButton::clicked, this, &InventoryDialog::dropClicked);
+    slots_[0]->setChecked(true);
+    relabel();
+}
+
+int InventoryDialog::selection() const {
+    return std::max(0, group_->checkedId());
+}
+
+void InventoryDialog::relabel() {
+    const Character& hero = *panel_.character();
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        slots_[slot]->setText(slotCaption(hero.inventory[slot]));
+    }
+}
+
+void InventoryDialog::useClicked() {
+    if (panel_.character()->useOrEquip(selection(), panel_.prompt())) {
+        panel_.refresh();
+        relabel();
+    }
+}
+
+void InventoryDialog::examineClicked() {
+    ItemInfoDialog(panel_.character()->inventory[selection()], this).exec();
+}
+
+void InventoryDialog::dropClicked() {
+    Item& item = panel_.character()->inventory[selection()];
+    if (item.isEmpty()) {
+        return;
+    }
+    const std::string question = "Really get rid of " + item.displayName() + "?";
+    if (panel_.prompt().ask(question, Buttons::YesNo, Icon::Question) != Answer::Yes) {
+        return;
+    }
+    item.loadFromDatabase(0);
+    relabel();
+    slots_[0]->setChecked(true);
+}
+
+}  // namespace korvo::gui

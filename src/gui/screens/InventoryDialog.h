@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "model/Character.h"
+
+class QButtonGroup;
+class QPushButton;
+class QRadioButton;
+
+namespace korvo::gui {
+
+class StatusPanel;
+
+// The hero's ten carried items: use or equip one, examine it, or drop it.
+class InventoryDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit InventoryDialog(StatusPanel& panel, QWidget* parent = nullptr);
+
+    QRadioButton* slotButton(int slot) const { return slots_[slot]; }
+    QPushButton* useButton() const { return use_; }
+    QPushButton* examineButton() const { return examine_; }
+    QPushButton* dropButton() const { return drop_; }
+    int selection() const;
+
+private:
+    void relabel();
+    void useClicked();
+    void examineClicked();
+    void dropClicked();
+
+    StatusPanel& panel_;
+    QButtonGroup* group_;
+    std::array<QRadioButton*, kInventorySlots> slots_{};
+    QPushButton* use_;
+    QPushButton* examine_;
+    QPushButton* drop_;
+};
+
+}  // namespace korvo::gui

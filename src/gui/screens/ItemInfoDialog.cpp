@@ -1,0 +1,80 @@
+#include "ItemInfoDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "info/ItemDescription.h"
+#include "ui/ProgramIcon.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+namespace {
+
+// printf's "%3d" and "%7d": right-aligned in a field of that width.
+QString padded(int number, int width) {
+    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char(' '));
+}
+
+}  // namespace
+
+ItemInfoDialog::ItemInfoDialog(const Item& item, QWidget* parent)
+    : QDialog(parent), tabs_(new QTabWidget(this)) {
+    setWindowTitle(toQString(item.displayName()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(tabs_);
+    tabs_->addTab(buildGeneralPage(item), tr("Item Info"));
+    for (std::string_view title : describeItem(item).bitPageTitles) {
+        tabs_->addTab(new QWidget(this), toQString(title));
+    }
+    tabs_->setCurrentIndex(0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
+    const ItemDescription words = describeItem(item);
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    auto add = [&](const QString& text, int row, int column, int span = 1) {
+        auto* label = new QLabel(text, page);
+        label->setTextFormat(Qt::PlainText);
+        generalLabels_.append(label);
+        grid->addWidget(label, row, column, 1, span);
+    };
+    icon_ = new QLabel(page);
+    icon_->setPixmap(programIcon().pixmap(48, 48));
+    grid->addWidget(icon_, 0, 0, 2, 1);
+    add(toQString(words.categoryWord), 0, 1, 2);
+    add(toQString(words.subtypeWord), 1, 1, 2);
+    add(toQString(words.firstLabel), 2, 0);
+    add(padded(item.dice, 3), 2, 1);
+    add(toQString(words.secondLabel), 3, 0);
+    add(padded(item.sides, 3), 3, 1);
+    add(tr("Plus"), 4, 0);
+    add(padded(item.plus, 3), 4, 1);
+    add(tr("Value"), 5, 0);
+    add(padded(item.price(), 7), 5, 1);
+    add(toQString(words.bonusLine), 6, 0, 3);
+    QFont fixed(QStringLiteral("monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    for (int row = 2; row <= 5; ++row) {
+        qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget())->setFont(fixed);
+    }
+    return page;
+}
+
+QStringList ItemInfoDialog::generalTexts() const {
+    QStringList texts;
+    for (const QLabel* label : generalLabels_) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,67 @@
+#include "AbilitiesDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPushButton>
+
+#include "MagicDialog.h"
+#include "MimicSkillsDialog.h"
+#include "app/StatusPanel.h"
+#include "town/Lessons.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+AbilitiesDialog::AbilitiesDialog(StatusPanel& panel, Random& random, QWidget* parent)
+    : QDialog(parent),
+      panel_(panel),
+      random_(random),
+      magicButton_(new QPushButton(QStringLiteral("---"), this)),
+      mimicButton_(new QPushButton(QStringLiteral("---"), this)) {
+    setWindowTitle(tr("Abilities"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    constexpr int kRows = kAbilityCount / 2;
+    for (int i = 0; i < kAbilityCount; ++i) {
+        const auto ability = Ability(i);
+        boxes_[i] = new QCheckBox(toQString(abilityName(ability)), this);
+        // The box shows what is learned; a click only asks.
+        connect(boxes_[i], &QCheckBox::clicked, this, [this, ability] { abilityClicked(ability); });
+        grid->addWidget(boxes_[i], i % kRows, i < kRows ? 0 : 2);
+    }
+    for (QPushButton* button : {magicButton_, mimicButton_}) {
+        button->setAutoDefault(false);
+        button->setFixedWidth(button->sizeHint().height() * 2);
+    }
+    magicButton_->setToolTip(tr("Spells"));
+    mimicButton_->setToolTip(tr("Mimic skills"));
+    grid->addWidget(magicButton_, abilityIndex(Ability::Magic), 1);
+    grid->addWidget(mimicButton_, abilityIndex(Ability::Mimic), 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    grid->addWidget(buttons, kRows, 0, 1, 3);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(magicButton_, &QPushButton::clicked, this,
+            [this] { MagicDialog(panel_, random_, this).exec(); });
+    connect(mimicButton_, &QPushButton::clicked, this,
+            [this] { MimicSkillsDialog(panel_, this).exec(); });
+    refresh();
+}
+
+void AbilitiesDialog::refresh() {
+    const Character& hero = *panel_.character();
+    for (int i = 0; i < kAbilityCount; ++i) {
+        boxes_[i]->setChecked(hero.hasAbility(Ability(i)));
+    }
+    magicButton_->setEnabled(hero.hasAbility(Ability::Magic));
+    mimicButton_->setEnabled(hero.hasAbility(Ability::Mimic));
+}
+
+void AbilitiesDialog::abilityClicked(Ability ability) {
+    offerAbility(*panel_.character(), ability, panel_.prompt());
+    refresh();
+    panel_.refresh();
+}
+
+}  // namespace korvo::gui

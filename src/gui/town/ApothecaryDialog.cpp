@@ -1,0 +1,46 @@
+#include "ApothecaryDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/StatusPanel.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+ApothecaryDialog::ApothecaryDialog(StatusPanel& panel, QWidget* parent)
+    : QDialog(parent), panel_(panel) {
+    setWindowTitle(tr("Apothecary"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    for (int row = 0; row < kCures; ++row) {
+        const auto cure = Cure(row);
+        auto* label = new QLabel(toQString(CURE_LABELS[row]), this);
+        buttons_[row] = new QPushButton(this);
+        buttons_[row]->setAutoDefault(false);
+        buttons_[row]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) *
+                                       2);
+        label->setBuddy(buttons_[row]);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(buttons_[row], row, 1);
+        connect(buttons_[row], &QPushButton::clicked, this, [this, cure] {
+            buyCure(*panel_.character(), cure, panel_.prompt());
+            panel_.refresh();
+            showPrices();
+        });
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    grid->addWidget(buttons, kCures, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    showPrices();
+}
+
+void ApothecaryDialog::showPrices() {
+    for (int row = 0; row < kCures; ++row) {
+        buttons_[row]->setText(QString::number(curePrice(*panel_.character(), Cure(row))));
+    }
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "town/Apothecary.h"
+
+class QPushButton;
+
+namespace korvo::gui {
+
+class StatusPanel;
+
+// Five services, each on a button captioned with its price; a click buys at once.
+class ApothecaryDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ApothecaryDialog(StatusPanel& panel, QWidget* parent = nullptr);
+
+    QPushButton* cureButton(Cure cure) const { return buttons_[static_cast<int>(cure)]; }
+
+private:
+    void showPrices();
+
+    StatusPanel& panel_;
+    std::array<QPushButton*, kCures> buttons_{};
+};
+
+}  // namespace korvo::gui

@@ -1,0 +1,83 @@
+#include "MagicDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "Prompt.h"
+#include "app/StatusPanel.h"
+#include "town/Lessons.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+MagicDialog::MagicDialog(StatusPanel& panel, Random& random, QWidget* parent)
+    : QDialog(parent),
+      panel_(panel),
+      random_(random),
+      tabs_(new QTabBar(this)),
+      cast_(new QPushButton(this)) {
+    setWindowTitle(tr("Magic"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (int level = 0; level < kSpellLevels; ++level) {
+        tabs_->addTab(tr("Lv %1").arg(level + 1));
+    }
+    layout->addWidget(tabs_);
+
+    auto* grid = new QGridLayout;
+    constexpr int kRows = kSpellColumns / 2;
+    // The longest spell name sizes the boxes, so relabelling never changes the layout.
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("Tectonic Slam")) * 3 / 2;
+    for (int column = 0; column < kSpellColumns; ++column) {
+        boxes_[column] = new QCheckBox(this);
+        boxes_[column]->setMinimumWidth(boxWidth);
+        connect(boxes_[column], &QCheckBox::clicked, this,
+                [this, column] { spellClicked(column); });
+        grid->addWidget(boxes_[column], column % kRows, column < kRows ? 0 : 1);
+    }
+    grid->addWidget(cast_, kHealingColumn % kRows, 2);
+    cast_->setAutoDefault(false);
+    cast_->setToolTip(tr("Cast the healing spell"));
+    layout->addLayout(grid);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(tabs_, &QTabBar::currentChanged, this, &MagicDialog::refresh);
+    connect(cast_, &QPushButton::clicked, this, &MagicDialog::castClicked);
+    refresh();
+}
+
+int MagicDialog::level() const {
+    return tabs_->currentIndex();
+}
+
+void MagicDialog::refresh() {
+    const Character& hero = *panel_.character();
+    const int shown = level();
+    for (int column = 0; column < kSpellColumns; ++column) {
+        boxes_[column]->setText(toQString(spellName(shown, column)));
+        boxes_[column]->setChecked(hero.hasSpell(shown, column));
+    }
+    cast_->setVisible(hero.hasSpell(shown, kHealingColumn));
+    cast_->setText(QString::number(SPELL_MP_COST[shown][kHealingColumn]));
+}
+
+void MagicDialog::spellClicked(int column) {
+    offerSpell(*panel_.character(), level(), column, panel_.prompt());
+    refresh();
+    panel_.refresh();
+}
+
+void MagicDialog::castClicked() {
+    if (!panel_.character()->castHealingSpell(level(), random_)) {
+        panel_.prompt().tell("You don't have enough MP.", Icon::Stop);
+    }
+    panel_.refresh();
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,77 @@
+#include "ShopDialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "app/StatusPanel.h"
+#include "screens/ItemInfoDialog.h"
+#include "ui/SlotButtons.h"
+
+namespace korvo::gui {
+
+ShopDialog::ShopDialog(StatusPanel& panel, QWidget* parent)
+    : QDialog(parent),
+      panel_(panel),
+      tabs_(new QTabBar(this)),
+      group_(new QButtonGroup(this)),
+      browse_(new QPushButton(this)) {
+    setWindowTitle(tr("Shop"));
+    tabs_->addTab(tr("Equipment"));
+    tabs_->addTab(tr("Healing"));
+    tabs_->addTab(tr("Sell Items"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(tabs_, 0, 0, 1, 2);
+    auto* items = new QGridLayout;
+    buttons_ = addSlotButtons<kShopButtons>(this, group_, items);
+    grid->addLayout(items, 1, 0, 1, 2);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->addButton(browse_, QDialogButtonBox::ActionRole);
+    browse_->setMinimumWidth(fontMetrics().horizontalAdvance(tr("Browse")) * 2);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(browse_, &QPushButton::clicked, this, &ShopDialog::browseClicked);
+    connect(tabs_, &QTabBar::currentChanged, this, &ShopDialog::refresh);
+    refresh();
+    browse_->setDefault(true);
+}
+
+int ShopDialog::selection() const {
+    return std::max(0, group_->checkedId());
+}
+
+void ShopDialog::relabel() {
+    const int page = tabs_->currentIndex();
+    for (int button = 0; button < kShopButtons; ++button) {
+        const Item item = page == SellPage ? panel_.character()->inventory[button]
+                                           : shopItem(ShopStock(page), button);
+        buttons_[button]->setText(slotCaption(item));
+    }
+}
+
+void ShopDialog::refresh() {
+    relabel();
+    buttons_[0]->setChecked(true);
+    browse_->setText(tabs_->currentIndex() == SellPage ? tr("Sell") : tr("Browse"));
+}
+
+void ShopDialog::browseClicked() {
+    Character& hero = *panel_.character();
+    const int page = tabs_->currentIndex();
+    if (page == SellPage) {
+        offerSale(hero, selection(), panel_.prompt());
+        relabel();
+    } else {
+        const Item item = shopItem(ShopStock(page), selection());
+        ItemInfoDialog(item, this).exec();
+        offerPurchase(hero, item, panel_.prompt());
+    }
+    panel_.refresh();
+}
+
+}  // namespace korvo::gui

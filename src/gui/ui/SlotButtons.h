@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+#include <array>
+
+#include "Text.h"
+#include "model/Item.h"
+
+namespace korvo::gui {
+
+// N radio buttons in one group, in two columns (the first half on the left, top to bottom),
+// with ids 0..N-1, in the first rows of `grid`.
+template <int N>
+std::array<QRadioButton*, N> addSlotButtons(QWidget* parent, QButtonGroup* group,
+                                            QGridLayout* grid) {
+    std::array<QRadioButton*, N> buttons{};
+    const int rows = N / 2;
+    const int width = parent->fontMetrics().averageCharWidth() * 24;
+    for (int i = 0; i < N; ++i) {
+        buttons[i] = new QRadioButton(parent);
+        buttons[i]->setMinimumWidth(width);
+        group->addButton(buttons[i], i);
+        grid->addWidget(buttons[i], i % rows, i < rows ? 0 : 1);
+    }
+    return buttons;
+}
+
+// The caption of a slot button: the item's name as the game shows it. Radio buttons would take
+// an ampersand for a mnemonic, so it is doubled.
+inline QString slotCaption(const Item& item) {
+    return toQString(item.displayName()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "ModalHelpers.h"
+#include "Prompt.h"
+#include "Random.h"
+#include "TestItems.h"
+#include "app/StatusPanel.h"
+#include "town/AbilitiesDialog.h"
+#include "town/ApothecaryDialog.h"
+#include "town/MagicDialog.h"
+#include "town/MimicSkillsDialog.h"
+#include "town/ShopDialog.h"
+#include "ui/ValueField.h"
+
+namespace korvo::gui {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A hero on a panel, with a prompter that answers from a script.
+struct Town {
+    explicit Town(std::vector<Answer> answers = {}) : prompt(std::move(answers)), panel(prompt) {
+        panel.attach(hero, true);
+        panel.refresh();
+    }
+    Character hero;
+    ScriptedPrompt prompt;
+    StatusPanel panel;
+};
+
+// A database whose shop stock entries hold recognisable items.
+std::vector<Item> shopDatabase() {
+    std::vector<Item> items(33, korvo::test::accessory("Filler", 1, 1));
+    items[0] = Item{};
+    items[1] = korvo::test::weapon("Short Sword");  // 30
+    items[27] = korvo::test::ammunition(7, 10, 2);  // 20
+    items[27].name = "Arrows";
+    items[3] = korvo::test::medicine(10, 0);
+    items[3].name = "Herb";
+    return items;
+}
+
+TEST(ShopDialog, BuysWithExactlyEnoughMoneyAfterShowingTheItem) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town({Answer::Yes});
+    town.hero.money = 30;
+    ShopDialog shop(town.panel);
+    QString shown;
+    test::closeNextModal(&shown);
+    QTest::mouseClick(shop.browseButton(), Qt::LeftButton);
+    EXPECT_EQ(shown, "Short Sword");
+    EXPECT_EQ(town.prompt.texts(), Texts{"Buy Short Sword for 30?"});
+    EXPECT_EQ(town.hero.money, 0);
+    EXPECT_EQ(town.panel.moneyField()->text(), "0");
+}
+
+TEST(ShopDialog, DecliningAfterBrowsingChangesNothing) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town({Answer::No});
+    const Character before = town.hero;
+    ShopDialog shop(town.panel);
+    test::closeNextModal();
+    QTest::mouseClick(shop.browseButton(), Qt::LeftButton);
+    EXPECT_EQ(town.hero, before);
+}
+
+TEST(ShopDialog, TabChangesRelabelAndCheckTheFirstButton) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town;
+    town.hero.inventory[0] = korvo::test::weapon("Rusty Blade");
+    ShopDialog shop(town.panel);
+    EXPECT_EQ(shop.itemButton(0)->text(), "Short Sword");
+    EXPECT_EQ(shop.itemButton(5)->text(), "10 Arrows");
+    EXPECT_EQ(shop.browseButton()->text(), "Browse");
+    shop.itemButton(4)->setChecked(true);
+
+    shop.pages()->setCurrentIndex(ShopDialog::HealingPage);
+    EXPECT_EQ(shop.itemButton(0)->text(), "Herb");
+    EXPECT_TRUE(shop.itemButton(0)->isChecked());
+
+    shop.pages()->setCurrentIndex(ShopDialog::SellPage);
+    EXPECT_EQ(shop.itemButton(0)->text(), "Rusty Blade");
+    EXPECT_EQ(shop.browseButton()->text(), "Sell");
+}
+
+TEST(ShopDialog, SellingKeepsTheSelectionAndRelabels) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town({Answer::Ok});
+    town.hero.inventory[3] = korvo::test::accessory("Ring");  // worth 25
+    ShopDialog shop(town.panel);
+    shop.pages()->setCurrentIndex(ShopDialog::SellPage);
+    shop.itemButton(3)->setChecked(true);
+    QTest::mouseClick(shop.browseButton(), Qt::LeftButton);
+    EXPECT_EQ(town.prompt.texts(), Texts{"I'll give 12 for Ring."});
+    EXPECT_EQ(shop.itemButton(3)->text(), "");
+    EXPECT_TRUE(shop.itemButton(3)->isChecked());
+    EXPECT_EQ(town.panel.moneyField()->text(), "62");
+}
+
+TEST(ApothecaryDialog, ShowsPricesAndUpdatesThemAfterAPurchase) {
+    Town town;
+    town.hero.hp = 1;
+    town.hero.maxHp = 8;
+    town.hero.pow = 2;
+    town.hero.mag = 1;  // skill power 5
+    ApothecaryDialog apothecary(town.panel);
+    EXPECT_EQ(apothecary.cureButton(Cure::HealHp)->text(), "8");
+    QTest::mouseClick(apothecary.cureButton(Cure::HealHp), Qt::LeftButton);
+    EXPECT_EQ(apothecary.cureButton(Cure::HealHp)->text(), "0");
+    EXPECT_EQ(town.panel.moneyField()->text(), "42");
+    EXPECT_EQ(town.panel.statisticField(Statistic::Hp)->text(), "8/8");
+}
+
+TEST(ApothecaryDialog, RefusesWhenMoneyIsShort) {
+    Town town;
+    town.hero.ailments = Ailment::Toad;
+    town.hero.money = 13;  // Transform costs 7 x 2
+    ApothecaryDialog apothecary(town.panel);
+    QTest::mouseClick(apothecary.cureButton(Cure::Transform), Qt::LeftButton);
+    EXPECT_EQ(town.prompt.texts(), Texts{"You don't have enough money."});
+    EXPECT_TRUE(town.hero.hasAilment(Ailment::Toad));
+}
+
+TEST(AbilitiesDialog, BuysAtExactCostAndEnablesTheSpellButton) {
+    Town town({Answer::Yes});
+    ScriptedRandom random;
+    AbilitiesDialog abilities(town.panel, random);
+    EXPECT_FALSE(abilities.magicButton()->isEnabled());
+    QTest::mouseClick(abilities.abilityBox(Ability::Magic), Qt::LeftButton);
+    EXPECT_EQ(town.prompt.texts(), Texts{"Use 40 points to learn Magic?"});
+    EXPECT_TRUE(abilities.abilityBox(Ability::Magic)->isChecked());
+    EXPECT_TRUE(abilities.magicButton()->isEnabled());
+    EXPECT_FALSE(abilities.mimicButton()->isEnabled());
+    EXPECT_EQ(town.panel.scoreField()->text(), "0");
+}
+
+TEST(AbilitiesDialog, RefusalAndLearnedAbilitiesKeepTheirBoxes) {
+    Town town;
+    town.hero.abilities[abilityIndex(Ability::Sense)] = 1;
+    ScriptedRandom random;
+    AbilitiesDialog abilities(town.panel, random);
+    QTest::mouseClick(abilities.abilityBox(Ability::Chemist), Qt::LeftButton);
+    QTest::mouseClick(abilities.abilityBox(Ability::Sense), Qt::LeftButton);
+    EXPECT_EQ(town.prompt.texts(), Texts{"You need 350 points to learn Chemist."});
+    EXPECT_FALSE(abilities.abilityBox(Ability::Chemist)->isChecked());
+    EXPECT_TRUE(abilities.abilityBox(Ability::Sense)->isChecked());
+    EXPECT_EQ(town.hero.points, 40);
+}
+
+TEST(MagicDialog, CastButtonFollowsTheHealingSpellOfThePage) {
+    Town town;
+    town.hero.spells[1][kHealingColumn] = 1;
+    ScriptedRandom random;
+    MagicDialog magic(town.panel, random);
+    EXPECT_EQ(magic.spellBox(4)->text(), "Healing");
+    EXPECT_TRUE(magic.castButton()->isHidden());
+    magic.levelTabs()->setCurrentIndex(1);
+    EXPECT_EQ(magic.spellBox(4)->text(), "Restoring");
+    EXPECT_TRUE(magic.spellBox(4)->isChecked());
+    EXPECT_FALSE(magic.castButton()->isHidden());
+    EXPECT_EQ(magic.castButton()->text(), "6");
+    for (int level : {2, 3}) {
+        town.hero.spells[level][kHealingColumn] = 1;
+    }
+    magic.levelTabs()->setCurrentIndex(2);
+    EXPECT_EQ(magic.castButton()->text(), "20");
+    magic.levelTabs()->setCurrentIndex(3);
+    EXPECT_EQ(magic.castButton()->text(), "32");
+}
+
+TEST(MagicDialog, CastingWithTwoAndWithOneMp) {
+    Town town;
+    town.hero.spells[0][kHealingColumn] = 1;
+    town.hero.maxHp = 20;
+    town.hero.hp = 10;
+    town.hero.maxMp = 2;
+    town.hero.mp = 2;
+    ScriptedRandom random({3, 3, 3, 3, 3});
+    MagicDialog magic(town.panel, random);
+
+    QTest::mouseClick(magic.castButton(), Qt::LeftButton);
+    EXPECT_EQ(town.panel.statisticField(Statistic::Hp)->text(), "20/20");
+    EXPECT_EQ(town.panel.statisticField(Statistic::Mp)->text(), "0/2");
+
+    town.hero.mp = 1;
+    QTest::mouseClick(magic.castButton(), Qt::LeftButton);
+    EXPECT_EQ(town.prompt.texts(), Texts{"You don't have enough MP."});
+    EXPECT_EQ(town.prompt.shown()[0].icon, Icon::Stop);
+    EXPECT_EQ(town.hero.mp, 1);
+    EXPECT_EQ(random.remaining(), 0u);
+}
+
+TEST(MagicDialog, LearningASpellAsksWithItsCost) {
+    Town town({Answer::Yes});
+    ScriptedRandom random;
+    MagicDialog magic(town.panel, random);
+    QTest::mouseClick(magic.spellBox(0), Qt::LeftButton);
+    EXPECT_EQ(town.prompt.texts(), Texts{"Use 20 points to learn Fireball?"});
+    EXPECT_TRUE(magic.spellBox(0)->isChecked());
+    EXPECT_EQ(town.panel.scoreField()->text(), "20");
+}
+
+TEST(MimicSkillsDialog, ShowsOnlyAcquiredSkillsInTheirPlaces) {
+    Town town;
+    town.hero.learnMimicSkill(15);
+    MimicSkillsDialog mimic(town.panel);
+    mimic.show();
+    for (int skill = 0; skill < kMimicSkillCount; ++skill) {
+        EXPECT_EQ(mimic.skillLabel(skill)->isVisible(), skill == 15) << skill;
+    }
+    EXPECT_EQ(mimic.skillLabel(15)->text(), "Angelic Blessing");
+    EXPECT_GT(mimic.skillLabel(15)->geometry().top(), mimic.skillLabel(8)->geometry().top());
+    EXPECT_GT(mimic.skillLabel(15)->geometry().left(), mimic.skillLabel(7)->geometry().left());
+}
+
+}  // namespace
+}  // namespace korvo::gui
