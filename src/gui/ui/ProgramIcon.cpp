@@ -1,11 +1,6 @@
 #include "ProgramIcon.h"
 
-#include <QtGlobal>
-
-// The pictures are compiled into the static screen library; Qt needs to be told they are there.
-static void registerPictures() {
-    Q_INIT_RESOURCE(art);
-}
+#include "Pictures.h"
 
 namespace korvo::gui {
 
