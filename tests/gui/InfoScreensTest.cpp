@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -11,6 +12,8 @@
 #include "app/StatusPanel.h"
 #include "screens/InventoryDialog.h"
 #include "screens/ItemInfoDialog.h"
+#include "screens/StatusDialog.h"
+#include "ui/BitPicturesPage.h"
 #include "ui/ValueField.h"
 
 namespace korvo::gui {
@@ -62,6 +65,70 @@ TEST(ItemInfoDialog, OreIsWorthRarityTimesSizeAndBonusesAreNamed) {
     EXPECT_EQ(
         ItemInfoDialog(Item{}).generalTexts(),
         (QStringList{"Nothing", "", "", "  0", "", "  0", "Plus", "  0", "Value", "      0", ""}));
+}
+
+TEST(ItemInfoDialog, Enchantment14StandsLastInTheLastRow) {
+    Item ring = korvo::test::accessory("Odd Ring");
+    ring.enchantments = Enchantment::Enchantment14;
+    ring.ailments = Ailment::Poison | Ailment::Stone;
+    ItemInfoDialog dialog(ring);
+    ASSERT_EQ(dialog.bitPages().size(), 3);
+    const BitPicturesPage& enchantments = *dialog.bitPages()[1];
+    EXPECT_EQ(enchantments.placeOrder()[15], Enchantment::Enchantment14);
+    EXPECT_EQ(enchantments.placeOrder()[14], Enchantment::Enchantment15);
+    EXPECT_TRUE(enchantments.isShown(Enchantment::Enchantment14));
+    EXPECT_FALSE(enchantments.isShown(Enchantment::Enchantment15));
+    const BitPicturesPage& ailments = *dialog.bitPages()[0];
+    EXPECT_TRUE(ailments.isShown(Ailment::Poison));
+    EXPECT_TRUE(ailments.isShown(Ailment::Stone));
+    EXPECT_FALSE(ailments.isShown(Ailment::Curse));
+}
+
+TEST(StatusDialog, NewHeroShowsTheCombatValuesAndNoPictures) {
+    const Character hero;
+    StatusDialog dialog(hero);
+    EXPECT_EQ(dialog.windowTitle(), "Status");
+    EXPECT_EQ(dialog.comprehensiveTexts(),
+              (QStringList{"Damage 1-1", "Defense 0", "M Defense 0", "Spell Power 0",
+                           "Spell Fail 25%", "Accuracy 46%", "Evasion 3%", "Spell Dodge 3%",
+                           "Skill power 2", "Reputation 4"}));
+    for (int tab = StatusDialog::Ailments; tab <= StatusDialog::DefenseElement; ++tab) {
+        dialog.tabs()->setCurrentIndex(tab);
+        const auto* page = qobject_cast<BitPicturesPage*>(dialog.currentPage());
+        ASSERT_NE(page, nullptr);
+        for (unsigned bit : page->placeOrder()) {
+            EXPECT_FALSE(page->isShown(bit)) << tab << " " << bit;
+        }
+    }
+}
+
+TEST(StatusDialog, AilmentsAndImmunitiesShareOnePageRedrawnAtEachSwitch) {
+    Character hero;
+    hero.ailments = Ailment::Sleep;
+    Item mail = korvo::test::armor("Mail");
+    mail.ailments = Ailment::Poison;
+    mail.enchantments = Enchantment::HpUp;
+    mail.elements = Element::Earth;
+    hero.equipment[Slot::Armor] = mail;
+    StatusDialog dialog(hero);
+
+    dialog.tabs()->setCurrentIndex(StatusDialog::Ailments);
+    EXPECT_EQ(dialog.currentPage(), dialog.ailmentPage());
+    EXPECT_TRUE(dialog.ailmentPage()->isShown(Ailment::Sleep));
+    EXPECT_FALSE(dialog.ailmentPage()->isShown(Ailment::Poison));
+    EXPECT_FALSE(dialog.ailmentPage()->isShown(Ailment::Slow));
+
+    dialog.tabs()->setCurrentIndex(StatusDialog::Immunities);
+    EXPECT_EQ(dialog.currentPage(), dialog.ailmentPage());
+    EXPECT_TRUE(dialog.ailmentPage()->isShown(Ailment::Poison));
+    EXPECT_FALSE(dialog.ailmentPage()->isShown(Ailment::Sleep));
+
+    dialog.tabs()->setCurrentIndex(StatusDialog::Ailments);
+    EXPECT_TRUE(dialog.ailmentPage()->isShown(Ailment::Sleep));
+
+    EXPECT_TRUE(dialog.enchantmentPage()->isShown(Enchantment::HpUp));
+    EXPECT_TRUE(dialog.elementPage()->isShown(Element::Earth));
+    EXPECT_EQ(dialog.elementPage()->placeOrder()[5], Element::Earth);
 }
 
 struct Carried {

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "info/ItemDescription.h"
+#include "ui/BitPicturesPage.h"
+#include "ui/Pictures.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Text.h"
 
@@ -27,9 +29,16 @@ ItemInfoDialog::ItemInfoDialog(const Item& item, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(tabs_);
+    tabs_->setUsesScrollButtons(false);  // every tab title shows in full
     tabs_->addTab(buildGeneralPage(item), tr("Item Info"));
-    for (std::string_view title : describeItem(item).bitPageTitles) {
-        tabs_->addTab(new QWidget(this), toQString(title));
+    const unsigned bits[] = {item.ailments, item.enchantments, item.elements};
+    const BitKind kinds[] = {BitKind::Ailment, BitKind::Enchantment, BitKind::Element};
+    const std::vector<std::string_view> titles = describeItem(item).bitPageTitles;
+    for (std::size_t page = 0; page < titles.size(); ++page) {
+        auto* pictures = new BitPicturesPage(kinds[page], this);
+        pictures->showBits(bits[page]);
+        bitPages_.append(pictures);
+        tabs_->addTab(pictures, toQString(titles[page]));
     }
     tabs_->setCurrentIndex(0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -48,7 +57,10 @@ QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
         grid->addWidget(label, row, column, 1, span);
     };
     icon_ = new QLabel(page);
-    icon_->setPixmap(programIcon().pixmap(48, 48));
+    const QString iconPath = itemIconPath(item.category, item.subtype);
+    const QSize iconSize(kItemIconSize, kItemIconSize);
+    icon_->setPixmap(iconPath.isEmpty() ? programIcon().pixmap(iconSize)
+                                        : renderPicture(iconPath, iconSize, devicePixelRatioF()));
     grid->addWidget(icon_, 0, 0, 2, 1);
     add(toQString(words.categoryWord), 0, 1, 2);
     add(toQString(words.subtypeWord), 1, 1, 2);

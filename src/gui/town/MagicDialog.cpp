@@ -21,6 +21,7 @@ MagicDialog::MagicDialog(StatusPanel& panel, Random& random, QWidget* parent)
       tabs_(new QTabBar(this)),
       cast_(new QPushButton(this)) {
     setWindowTitle(tr("Magic"));
+    tabs_->setUsesScrollButtons(false);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     for (int level = 0; level < kSpellLevels; ++level) {

@@ -20,6 +20,7 @@ ShopDialog::ShopDialog(StatusPanel& panel, QWidget* parent)
       group_(new QButtonGroup(this)),
       browse_(new QPushButton(this)) {
     setWindowTitle(tr("Shop"));
+    tabs_->setUsesScrollButtons(false);
     tabs_->addTab(tr("Equipment"));
     tabs_->addTab(tr("Healing"));
     tabs_->addTab(tr("Sell Items"));

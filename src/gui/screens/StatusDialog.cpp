@@ -1,0 +1,98 @@
+#include "StatusDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "info/StatusTexts.h"
+#include "ui/BitPicturesPage.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+StatusDialog::StatusDialog(const Character& character, QWidget* parent)
+    : QDialog(parent),
+      character_(character),
+      tabs_(new QTabBar(this)),
+      pages_(new QStackedWidget(this)),
+      comprehensivePage_(new QWidget(this)),
+      ailmentPage_(new BitPicturesPage(BitKind::Ailment, this)),
+      enchantmentPage_(new BitPicturesPage(BitKind::Enchantment, this)),
+      elementPage_(new BitPicturesPage(BitKind::Element, this)) {
+    setWindowTitle(tr("Status"));
+    tabs_->setUsesScrollButtons(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (const QString& title : {tr("Comprehensive"), tr("Ailments"), tr("Immunities"),
+                                 tr("Enchantments"), tr("Defense Element")}) {
+        tabs_->addTab(title);
+    }
+    layout->addWidget(tabs_);
+    layout->addWidget(pages_);
+
+    enchantmentPage_->showBits(character.hasEnchantment(Enchantment::All));
+    unsigned elements = 0;
+    for (unsigned bit = 1; bit <= 0x80; bit <<= 1) {
+        if (character.hasElement(static_cast<ElementSet>(bit))) {
+            elements |= bit;
+        }
+    }
+    elementPage_->showBits(elements);
+
+    auto* grid = new QGridLayout(comprehensivePage_);
+    const auto texts = korvo::comprehensiveTexts(character);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto* label = new QLabel(toQString(texts[i]), comprehensivePage_);
+        texts_.append(label);
+        grid->addWidget(label, static_cast<int>(i % 5), static_cast<int>(i / 5));
+    }
+    for (QWidget* page :
+         {comprehensivePage_, static_cast<QWidget*>(ailmentPage_),
+          static_cast<QWidget*>(enchantmentPage_), static_cast<QWidget*>(elementPage_)}) {
+        pages_->addWidget(page);
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(tabs_, &QTabBar::currentChanged, this, &StatusDialog::tabChanged);
+    tabChanged(Comprehensive);
+}
+
+void StatusDialog::tabChanged(int tab) {
+    switch (tab) {
+        case Ailments:
+            ailmentPage_->showBits(character_.ailments);
+            pages_->setCurrentWidget(ailmentPage_);
+            break;
+        case Immunities:
+            ailmentPage_->showBits(character_.immunities(Ailment::All));
+            pages_->setCurrentWidget(ailmentPage_);
+            break;
+        case Enchantments:
+            pages_->setCurrentWidget(enchantmentPage_);
+            break;
+        case DefenseElement:
+            pages_->setCurrentWidget(elementPage_);
+            break;
+        default:
+            pages_->setCurrentWidget(comprehensivePage_);
+    }
+}
+
+QWidget* StatusDialog::currentPage() const {
+    return pages_->currentWidget();
+}
+
+QStringList StatusDialog::comprehensiveTexts() const {
+    QStringList texts;
+    for (const QLabel* label : texts_) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,117 @@
+// Not a test: saves a picture of each screen, filled with a sample hero, into a folder, for
+// looking the screens over (also at QT_SCALE_FACTOR=2).
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+
+#include "Prompt.h"
+#include "Random.h"
+#include "app/MainMenuDialog.h"
+#include "app/NameEntryDialog.h"
+#include "app/StatusPanel.h"
+#include "screens/InventoryDialog.h"
+#include "screens/ItemInfoDialog.h"
+#include "screens/StatusDialog.h"
+#include "town/AbilitiesDialog.h"
+#include "town/ApothecaryDialog.h"
+#include "town/MagicDialog.h"
+#include "town/MimicSkillsDialog.h"
+#include "town/ShopDialog.h"
+
+using namespace korvo;
+using namespace korvo::gui;
+
+namespace {
+
+Character sampleHero() {
+    Character hero;
+    hero.name = "Ann";
+    hero.points = 120;
+    hero.abilities[abilityIndex(Ability::Magic)] = 1;
+    hero.abilities[abilityIndex(Ability::Mimic)] = 1;
+    hero.spells[0][0] = hero.spells[0][kHealingColumn] = 1;
+    hero.learnMimicSkill(2);
+    hero.learnMimicSkill(15);
+    hero.ailments = Ailment::Poison | Ailment::Sleep;
+    hero.equipment[Slot::RightHand] = Item{.dice = 2,
+                                           .sides = 6,
+                                           .plus = 1,
+                                           .value = 80,
+                                           .category = Category::Weapon,
+                                           .subtype = 1,
+                                           .name = "Long Sword"};
+    hero.equipment[Slot::Armor] = Item{.enchantments = Enchantment::HpUp,
+                                       .ailments = Ailment::Blind,
+                                       .dice = 3,
+                                       .sides = 1,
+                                       .value = 120,
+                                       .category = Category::Armor,
+                                       .subtype = 4,
+                                       .name = "Ring Mail"};
+    hero.inventory[0] = Item{.elements = Element::Fire | Element::Holy,
+                             .ailments = Ailment::Poison,
+                             .dice = 1,
+                             .sides = 24,
+                             .value = 2,
+                             .statBonus = 1,
+                             .bonusPow = 1,
+                             .category = Category::Range,
+                             .subtype = 7,
+                             .name = "Fire Arrows"};
+    hero.inventory[1] = Item{.ailments = Ailment::Poison | Ailment::Venom,
+                             .dice = 10,
+                             .value = 15,
+                             .category = Category::Medicine,
+                             .name = "Antidote"};
+    return hero;
+}
+
+void save(QWidget& widget, const QString& folder, const QString& name) {
+    widget.show();
+    QApplication::processEvents();
+    widget.grab().save(folder + "/" + name + ".png");
+    widget.hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: korvo_screenshots FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    Character hero = sampleHero();
+    ScriptedPrompt prompt;
+    GameRandom random;
+    StatusPanel panel(prompt);
+    panel.attach(hero, true);
+    panel.refresh();
+    save(panel, folder, "status-panel");
+    MainMenuDialog menu(panel);
+    save(menu, folder, "main-menu");
+    NameEntryDialog name;
+    save(name, folder, "name-entry");
+    AbilitiesDialog abilities(panel, random);
+    save(abilities, folder, "abilities");
+    MagicDialog magic(panel, random);
+    save(magic, folder, "magic");
+    MimicSkillsDialog mimic(panel);
+    save(mimic, folder, "mimic-skills");
+    ApothecaryDialog apothecary(panel);
+    save(apothecary, folder, "apothecary");
+    ShopDialog shop(panel);
+    save(shop, folder, "shop");
+    InventoryDialog inventory(panel);
+    save(inventory, folder, "inventory");
+    ItemInfoDialog arrows(hero.inventory[0]);
+    save(arrows, folder, "item-info");
+    StatusDialog status(hero);
+    save(status, folder, "status");
+    return 0;
+}
