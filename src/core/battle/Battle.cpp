@@ -1,0 +1,150 @@
+// The turn cycle: the clock, the gauges, the log, the command buttons and the end of a battle.
+#include "Battle.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Prompt.h"
+#include "Random.h"
+#include "battle/BattleTexts.h"
+
+namespace korvo {
+
+namespace {
+
+// The gauge gained per point of speed and tick, fixed for the battle.
+int fillFactorFor(const Character& hero, const Character& opponent) {
+    const int meanSpeed = (opponent.effectiveSpd() + hero.effectiveSpd()) / 2;
+    // Mended: a mean below 1 would divide by 0 and one above 180 would stop both gauges.
+    return std::max(1, 180 / std::max(1, meanSpeed));
+}
+
+// What a side's gauge gains in one tick: doubled by Haste, then halved by Slow.
+int gaugeGain(int fillFactor, const Character& character) {
+    // Mended: a speed below 1 counts as 1, so that every side moves; and the gain is worked out
+    // without wrapping round, so that a huge speed fills the gauge instead of stopping it.
+    std::int64_t gain = std::int64_t{fillFactor} * std::max(1, character.effectiveSpd());
+    if (character.hasEnchantment(Enchantment::Haste) != 0) {
+        gain *= 2;
+    }
+    if (character.hasAilment(Ailment::Slow)) {
+        gain /= 2;
+    }
+    return static_cast<int>(std::min<std::int64_t>(gain, Battle::kFullGauge));
+}
+
+int filled(int gauge, int gain) {
+    return std::min(gauge + gain, Battle::kFullGauge);
+}
+
+int startingGauge(const Character& character) {
+    return character.hasAbility(Ability::Quick) ? Battle::kFullGauge / 2 : 0;
+}
+
+}  // namespace
+
+Battle::Battle(Character& hero, Character& opponent, Random& random, Prompt& prompt,
+               BattleScreen& screen)
+    : heroSide_(hero, random),
+      opponentSide_(opponent, random),
+      random_(random),
+      prompt_(prompt),
+      screen_(screen),
+      fillFactor_(fillFactorFor(hero, opponent)),
+      heroGauge_(startingGauge(hero)),
+      opponentGauge_(startingGauge(opponent)) {}
+
+void Battle::tick() {
+    if (ended_ != BattleEnd::None) {
+        return;
+    }
+    heroGauge_ = filled(heroGauge_, gaugeGain(fillFactor_, hero()));
+    opponentGauge_ = filled(opponentGauge_, gaugeGain(fillFactor_, opponent()));
+    if (heroGauge_ == kFullGauge) {
+        readyHero();
+    }
+    if (opponentGauge_ == kFullGauge && random_.below(3) == 0) {
+        opponentTurn();
+    }
+    // Only here, after both sides had their chance in this tick, does a fallen side end it.
+    if (heroSide_.isDefeated() || opponentSide_.isDefeated()) {
+        finishBattle();
+    }
+}
+
+void Battle::readyHero() {
+    if (!hero().hasAilment(Ailment::Sleep)) {
+        enableCommands(true);
+        return;
+    }
+    if (random_.below(3) != 0) {
+        addLogLine("You have awakened!");
+        hero().cureAilments(Ailment::Sleep);
+        enableCommands(true);
+    } else {
+        addLogLine("You are sleeping soundly.");
+        endHeroTurn();
+    }
+}
+
+void Battle::sufferTurnEffects(BattleSide& side) {
+    Character& character = side.character();
+    if (character.hasAilment(Ailment::Poison)) {
+        side.takeDamage(std::max(character.hp / 12, 1));
+    }
+    if (character.hasEnchantment(Enchantment::Regen) != 0) {
+        character.addHp(std::max(character.hp / 12, 1));
+    }
+}
+
+void Battle::endHeroTurn() {
+    if (ended_ != BattleEnd::None) {
+        return;
+    }
+    sufferTurnEffects(heroSide_);
+    heroGauge_ = 0;
+    enableCommands(false);
+}
+
+void Battle::enableCommands(bool on) {
+    commandsEnabled_ = on;
+    itemEnabled_ = on && !hero().hasAilment(Ailment::Bind);
+}
+
+bool Battle::isEnabled(Command command) const {
+    if (ended_ != BattleEnd::None) {
+        return false;
+    }
+    return command == Command::Item ? itemEnabled_ : commandsEnabled_;
+}
+
+void Battle::addLogLine(std::string line) {
+    log_.add(std::move(line));
+}
+
+void Battle::finishBattle() {
+    // The hero is asked first, so a battle in which both sides fell is lost.
+    if (heroSide_.isDefeated()) {
+        prompt_.tell(kDefeatedText, Icon::Stop);
+        close(BattleEnd::Defeat);
+    } else {
+        prompt_.tell(kVictoryText, Icon::Exclamation);
+        close(BattleEnd::Victory);
+    }
+}
+
+void Battle::requestClose() {
+    if (ended_ == BattleEnd::None) {
+        close(BattleEnd::Closed);
+    }
+}
+
+void Battle::close(BattleEnd end) {
+    heroSide_.release();
+    opponentSide_.release();
+    commandsEnabled_ = false;
+    itemEnabled_ = false;
+    ended_ = end;
+}
+
+}  // namespace korvo

@@ -1,0 +1,75 @@
+// A battle side's life and its weapon attacks.
+#include "BattleSide.h"
+
+#include "Random.h"
+
+namespace korvo {
+
+BattleSide::BattleSide(Character& character, Random& random)
+    : character_(character), random_(random) {
+    character_.enchantments = 0;
+}
+
+void BattleSide::release() {
+    character_.cureAilments(kBattleOnlyAilments);
+    character_.enchantments = 0;
+}
+
+bool BattleSide::isDefeated() const {
+    return character_.hp == 0 || character_.hasAilment(Ailment::Death);
+}
+
+void BattleSide::takeDamage(int n) {
+    character_.hp -= n;
+    if (character_.hp < 0) {
+        character_.hp = 0;
+    }
+}
+
+int BattleSide::rollDice(int count, int sides) {
+    // Mended: a die without sides is not rolled, so no remainder by 0 is taken (Random::below).
+    if (sides < 1) {
+        return 0;
+    }
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += random_.below(sides);
+    }
+    return sum;
+}
+
+AttackResult BattleSide::prepareAttack() {
+    AttackResult result;
+    const Item& right = character_.equipment[Slot::RightHand];
+    const Item& left = character_.equipment[Slot::LeftHand];
+    if (right.isRange() && left.isRange()) {
+        // A shot: the launcher's dice, each counting 1 to sides, and both items' elements and
+        // ailments. The piece is used up before the hit roll, so a miss costs it too.
+        result.damage = character_.effectivePow();
+        result.damage += rollDice(left.dice, left.sides);
+        result.damage += left.dice;
+        result.elements = static_cast<ElementSet>(right.elements | left.elements);
+        result.effects = static_cast<AilmentSet>(right.ailments | left.ailments);
+        useAmmunition();
+    } else {
+        // A blow with whatever the right hand holds; an empty hand has no dice.
+        result.damage = character_.effectivePow() + right.dice;
+        result.elements = right.elements;
+        result.effects = right.ailments;
+        result.damage += rollDice(right.dice, right.sides);
+    }
+    if (!(character_.accuracy() > random_.below(100))) {
+        result.reset();
+        result.missed = true;
+    }
+    return result;
+}
+
+void BattleSide::useAmmunition() {
+    Item& right = character_.equipment[Slot::RightHand];
+    if (right.isRange()) {
+        right.consumeOne();
+    }
+}
+
+}  // namespace korvo

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BattleFixture.h"
+#include "CaseName.h"
+#include "TestItems.h"
+
+namespace korvo {
+namespace {
+
+using test::BattleTest;
+using test::Lines;
+
+// Two dice of 4, poisoned.
+Item knife() {
+    return Item{.ailments = Ailment::Poison,
+                .dice = 2,
+                .sides = 4,
+                .value = 8,
+                .category = Category::Range,
+                .subtype = Subtype::ThrowingWeapon,
+                .name = "Knife"};
+}
+
+TEST_F(BattleTest, AThrowAddsItsDiceButNotThePow) {
+    hero.inventory[3] = knife();
+    startReady();
+    rolls({48, 3, 1, 2});  // hits (accuracy 49), dice 4 + 2, the goblin does not evade (2)
+    EXPECT_EQ(battle->useItem(3), CommandResult::TurnUsed);
+    EXPECT_EQ(newLines(),
+              (Lines{"You throw a Knife.", "The attack dealt 6.", "Poisonous attack!"}));
+    EXPECT_EQ(opponent.hp, 34);
+    EXPECT_TRUE(opponent.hasAilment(Ailment::Poison));
+    EXPECT_TRUE(hero.inventory[3].isEmpty());
+    EXPECT_EQ(battle->heroGauge(), 0);
+}
+
+// Columns: rolls, whether the knife is still carried afterwards.
+struct ThrowCase {
+    const char* what;
+    std::vector<int> rolls;
+    bool kept;
+};
+
+class MissedThrow : public BattleTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(MissedThrow, IsLostOnlyOnceItLeftTheHand) {
+    const ThrowCase& c = GetParam();
+    hero.inventory[0] = knife();
+    startReady();
+    rolls(c.rolls);
+    battle->useItem(0);
+    EXPECT_EQ(newLines(), (Lines{"You throw a Knife.", "The attack missed."}));
+    EXPECT_EQ(hero.inventory[0].isEmpty(), !c.kept);
+    EXPECT_EQ(opponent.hp, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, MissedThrow,
+                         ::testing::Values(ThrowCase{"FailsTheHitRoll", {49}, true},
+                                           ThrowCase{"Evaded", {0, 0, 0, 1}, false}),
+                         test::CaseName{});
+
+TEST_F(BattleTest, TheParryingOpponentMayParryAThrow) {
+    hero.inventory[0] = knife();
+    hero.inventory[1] = knife();
+    opponent.spd = 2;  // both gauges fill together, at tick 20
+    start();
+    rolls({0, 1});  // the goblin acts at once, and parries
+    readyHero();
+    ASSERT_TRUE(battle->opponentSide().parrying());
+    rolls({0, 0, 0, 99, 1});
+    battle->useItem(1);
+    EXPECT_EQ(newLines(), (Lines{"You throw a Knife.", "The attack was parried."}));
+    EXPECT_TRUE(hero.inventory[1].isEmpty());
+}
+
+TEST_F(BattleTest, MedicineHealsAndCuresBeforeTheTurnEnds) {
+    hero.hp = 10;
+    hero.maxMp = 10;
+    hero.mp = 0;
+    hero.ailments = Ailment::Poison | Ailment::Blind;
+    hero.inventory[9] = test::medicine(10, 4, Ailment::Poison);
+    startReady();
+    EXPECT_EQ(battle->useItem(9), CommandResult::TurnUsed);
+    EXPECT_EQ(newLines(), Lines{"You applied the medicine."});
+    EXPECT_EQ(hero.hp, 25);  // 10 x 3 / 2, and no Poison at the end of the turn
+    EXPECT_EQ(hero.mp, 6);
+    EXPECT_EQ(hero.ailments, Ailment::Blind);
+    EXPECT_TRUE(hero.inventory[9].isEmpty());
+}
+
+// Columns: an item that is neither medicine nor a throwing weapon.
+struct UselessCase {
+    const char* what;
+    Item item;
+};
+
+class UselessItem : public BattleTest, public ::testing::WithParamInterface<UselessCase> {};
+
+TEST_P(UselessItem, CannotBeUsedNow) {
+    const UselessCase& c = GetParam();
+    hero.inventory[2] = c.item;
+    startReady();
+    EXPECT_FALSE(isUsableInBattle(c.item));
+    EXPECT_TRUE(canChooseItem(hero, 2));
+    EXPECT_EQ(battle->useItem(2), CommandResult::TurnKept);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "You can't use that now.");
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Stop);
+    EXPECT_EQ(hero.inventory[2], c.item);
+    EXPECT_TRUE(newLines().empty());
+    EXPECT_TRUE(battle->isEnabled(Command::Item));
+    EXPECT_EQ(battle->heroGauge(), Battle::kFullGauge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, UselessItem,
+    ::testing::Values(UselessCase{"Weapon", test::weapon("Sword")},
+                      UselessCase{"Armor", test::armor("Mail")},
+                      UselessCase{"Shield", test::shield()},
+                      UselessCase{"Accessory", test::accessory("Ring")},
+                      UselessCase{"Launcher", test::launcher(1)},
+                      UselessCase{"Ammunition", test::ammunition(7, 12)},
+                      UselessCase{"Ore", test::simpleItem(Category::Ore, "Gem")},
+                      UselessCase{"Scroll", test::simpleItem(Category::Scroll, "Scroll")}),
+    test::CaseName{});
+
+TEST_F(BattleTest, EmptyOrMissingSlotsCannotBeChosen) {
+    startReady();
+    EXPECT_FALSE(canChooseItem(hero, 0));
+    EXPECT_EQ(battle->useItem(0), CommandResult::Refused);
+    EXPECT_EQ(battle->useItem(-1), CommandResult::Refused);
+    EXPECT_EQ(battle->useItem(10), CommandResult::Refused);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(BattleTest, BindKeepsTheItemsOut) {
+    hero.ailments = Ailment::Bind;
+    hero.inventory[0] = test::medicine(10, 0);
+    startReady();
+    EXPECT_EQ(battle->useItem(0), CommandResult::Refused);
+    EXPECT_EQ(hero.inventory[0].category, Category::Medicine);
+}
+
+}  // namespace
+}  // namespace korvo

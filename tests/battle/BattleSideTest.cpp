@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CaseName.h"
+#include "Fighters.h"
+#include "Random.h"
+#include "TestItems.h"
+#include "battle/BattleSide.h"
+
+namespace korvo {
+namespace {
+
+using test::fighter;
+
+TEST(BattleSide, CreationClearsTheOwnEnchantmentsButNotTheWornOnes) {
+    Character hero = fighter("Hero", 20);
+    hero.enchantments = Enchantment::All;
+    hero.equipment[Slot::Armor] = test::armor("Mail");
+    hero.equipment[Slot::Armor].enchantments = Enchantment::Regen;
+    ScriptedRandom random;
+    const BattleSide side(hero, random);
+    EXPECT_EQ(hero.enchantments, 0);
+    EXPECT_EQ(hero.hasEnchantment(Enchantment::All), Enchantment::Regen);
+    EXPECT_FALSE(side.parrying());
+}
+
+TEST(BattleSide, ReleaseClearsTheBattleOnlyAilmentsAndEveryEnchantment) {
+    Character hero = fighter("Hero", 20);
+    ScriptedRandom random;
+    BattleSide side(hero, random);
+    hero.ailments = Ailment::All;
+    hero.enchantments = Enchantment::All;
+    side.release();
+    // Sleep, Ailment5, Blind, Stun, Ailment10 and Slow go; Poison, Curse, Bind, Silence, Venom,
+    // Illness, Toad, Death, Undead and Stone stay.
+    EXPECT_EQ(hero.ailments, 0xF28F);
+    EXPECT_EQ(hero.enchantments, 0);
+}
+
+TEST(BattleSide, DefeatedAtNoHpOrByDeath) {
+    Character hero = fighter("Hero", 20);
+    ScriptedRandom random;
+    const BattleSide side(hero, random);
+    hero.hp = 1;
+    EXPECT_FALSE(side.isDefeated());
+    hero.ailments = Ailment::Death;
+    EXPECT_TRUE(side.isDefeated());
+    hero.ailments = 0;
+    hero.hp = 0;
+    EXPECT_TRUE(side.isDefeated());
+}
+
+TEST(BattleSide, DamageStopsAtZeroHp) {
+    Character hero = fighter("Hero", 20);
+    ScriptedRandom random;
+    BattleSide side(hero, random);
+    side.takeDamage(7);
+    EXPECT_EQ(hero.hp, 13);
+    side.takeDamage(14);
+    EXPECT_EQ(hero.hp, 0);
+}
+
+// --- Building a weapon attack ---
+
+Item bow() {
+    Item launcher = test::launcher(1, 2, 4);  // two dice of 4
+    launcher.elements = Element::Wind;
+    launcher.ailments = Ailment::Blind;
+    return launcher;
+}
+
+Item arrows(int count) {
+    Item stack = test::ammunition(7, count, 2, 5);  // the arrows' own 5 is not rolled
+    stack.elements = Element::Fire;
+    stack.ailments = Ailment::Poison;
+    return stack;
+}
+
+// Columns: right hand, left hand, rolls (dice, then the hit roll), the attack built, and the
+// pieces of ammunition left in the right hand (-1: none was there).
+struct AttackCase {
+    const char* what;
+    Item right;
+    Item left;
+    std::vector<int> rolls;
+    AttackResult expected;
+    int piecesLeft;
+};
+
+class PrepareAttack : public ::testing::TestWithParam<AttackCase> {};
+
+TEST_P(PrepareAttack, RollsTheDiceThenTheHit) {
+    const AttackCase& c = GetParam();
+    Character hero = fighter("Hero", 20);  // Pow 10, accuracy 49
+    hero.equipment[Slot::RightHand] = c.right;
+    hero.equipment[Slot::LeftHand] = c.left;
+    ScriptedRandom random(c.rolls);
+    BattleSide side(hero, random);
+
+    EXPECT_EQ(side.prepareAttack(), c.expected);
+    EXPECT_EQ(random.remaining(), 0u);
+    const Item& right = hero.equipment[Slot::RightHand];
+    if (c.piecesLeft >= 0) {
+        EXPECT_EQ(right.sides, c.piecesLeft);
+    }
+}
+
+const Item kSword = [] {
+    Item sword = test::weapon("Sword", 0, 2, 6);
+    sword.elements = Element::Holy;
+    sword.ailments = Ailment::Curse;
+    return sword;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleSide, PrepareAttack,
+    ::testing::Values(
+        AttackCase{"EmptyHandHitsWithPow", Item{}, Item{}, {48}, {.damage = 10}, -1},
+        AttackCase{"EmptyHandMisses", Item{}, Item{}, {49}, {.missed = true}, -1},
+        // 10 Pow + 2 dice, each 1 to 6: 2 + (5 + 0).
+        AttackCase{"WeaponAddsItsDice",
+                   kSword,
+                   Item{},
+                   {5, 6, 0},
+                   {.elements = Element::Holy, .effects = Ailment::Curse, .damage = 17},
+                   -1},
+        AttackCase{"WeaponMissesWithoutElementsOrEffects",
+                   kSword,
+                   Item{},
+                   {5, 6, 99},
+                   {.missed = true},
+                   -1},
+        // Mended: a die without sides is not rolled, so only the hit roll is made.
+        AttackCase{"DiceWithoutSidesAreNotRolled",
+                   test::weapon("Stick", 0, 3, 0),
+                   Item{},
+                   {0},
+                   {.damage = 13},
+                   -1},
+        // A shot: 10 Pow + the bow's 2 dice of 4 (3 + 1, plus 2); both items' bits.
+        AttackCase{"ShotRollsTheLaunchersDice",
+                   arrows(5),
+                   bow(),
+                   {3, 1, 0},
+                   {.elements = Element::Fire | Element::Wind,
+                    .effects = Ailment::Poison | Ailment::Blind,
+                    .damage = 16},
+                   4},
+        AttackCase{"MissedShotStillCostsAPiece", arrows(5), bow(), {0, 0, 49}, {.missed = true}, 4},
+        AttackCase{"LastPieceEmptiesTheHand",
+                   arrows(1),
+                   bow(),
+                   {0, 0, 0},
+                   {.elements = Element::Fire | Element::Wind,
+                    .effects = Ailment::Poison | Ailment::Blind,
+                    .damage = 12},
+                   0}),
+    test::CaseName{});
+
+TEST(BattleSide, AfterTheLastArrowTheBowIsABareHand) {
+    Character hero = fighter("Hero", 20);
+    hero.equipment[Slot::RightHand] = arrows(1);
+    hero.equipment[Slot::LeftHand] = bow();
+    ScriptedRandom random({0, 0, 0, 0});
+    BattleSide side(hero, random);
+    side.prepareAttack();
+    EXPECT_TRUE(hero.equipment[Slot::RightHand].isEmpty());
+    // The bow alone is no shot; the empty right hand gives a blow of Pow only.
+    EXPECT_EQ(side.prepareAttack(), (AttackResult{.damage = 10}));
+    EXPECT_EQ(random.remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace korvo
