@@ -1,0 +1,205 @@
+#include "BattleDialog.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "BattleChoosers.h"
+#include "app/StatusPanel.h"
+#include "screens/StatusDialog.h"
+#include "ui/Placement.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+namespace {
+
+QProgressBar* makeGauge(QWidget* parent) {
+    auto* gauge = new QProgressBar(parent);
+    gauge->setOrientation(Qt::Vertical);
+    gauge->setRange(0, Battle::kFullGauge);
+    gauge->setTextVisible(false);
+    return gauge;
+}
+
+}  // namespace
+
+BattleDialog::BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+      heroPanel_(heroPanel),
+      opponentPanel_(opponentPanel),
+      battle_(std::make_unique<Battle>(*heroPanel.character(), *opponentPanel.character(), random,
+                                       heroPanel.prompt(), static_cast<BattleScreen&>(*this))),
+      heroGauge_(makeGauge(this)),
+      opponentGauge_(makeGauge(this)) {
+    setWindowTitle(tr("Battle"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* top = new QGridLayout;
+    top->addWidget(heroGauge_, 0, 0, kCommandCount, 1);
+    top->addWidget(opponentGauge_, 0, 2, kCommandCount, 1);
+    const QSize buttonSize = dialogUnits(this, 60, 14);
+    for (int i = 0; i < kCommandCount; ++i) {
+        buttons_[i] = new QPushButton(toQString(COMMAND_LABELS[i]), this);
+        buttons_[i]->setMinimumSize(buttonSize);
+        buttons_[i]->setAutoDefault(false);
+        buttons_[i]->setEnabled(false);
+        top->addWidget(buttons_[i], i, 1, Qt::AlignHCenter);
+    }
+    top->setColumnStretch(1, 1);
+    layout->addLayout(top);
+
+    auto* log = new QFrame(this);
+    log->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* lines = new QVBoxLayout(log);
+    for (QLabel*& line : logLines_) {
+        line = new QLabel(log);
+        line->setTextFormat(Qt::PlainText);
+        lines->addWidget(line);
+    }
+    layout->addWidget(log);
+    setMinimumWidth(dialogUnits(this, 162, 0).width());
+    log->setMinimumWidth(fontMetrics().horizontalAdvance(
+        QStringLiteral("The skies darken, and a rain of meteors pummels your enemy!")));
+
+    connect(commandButton(Command::Attack), &QPushButton::clicked, this,
+            [this] { act([this] { battle_->attack(); }); });
+    connect(commandButton(Command::Parry), &QPushButton::clicked, this,
+            [this] { act([this] { battle_->parry(); }); });
+    connect(commandButton(Command::Panic), &QPushButton::clicked, this,
+            [this] { act([this] { battle_->panic(); }); });
+    connect(commandButton(Command::Ability), &QPushButton::clicked, this,
+            &BattleDialog::abilityClicked);
+    connect(commandButton(Command::Item), &QPushButton::clicked, this, &BattleDialog::itemClicked);
+
+    clock_.setSingleShot(true);
+    clock_.setInterval(kTickMilliseconds);
+    connect(&clock_, &QTimer::timeout, this, &BattleDialog::tick);
+    showBattle();
+}
+
+BattleDialog::~BattleDialog() {
+    // Whatever way the screen goes, the battle's clean-up runs.
+    battle_->requestClose();
+}
+
+void BattleDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (battle_->ended() == BattleEnd::None && !clock_.isActive()) {
+        clock_.start();
+    }
+}
+
+void BattleDialog::tick() {
+    clock_.stop();
+    act([this] { battle_->tick(); });
+    if (battle_->ended() == BattleEnd::None) {
+        clock_.start();
+    }
+}
+
+void BattleDialog::act(const std::function<void()>& command) {
+    command();
+    showBattle();
+    if (battle_->ended() != BattleEnd::None) {
+        clock_.stop();
+        accept();
+    }
+}
+
+void BattleDialog::abilityClicked() {
+    clock_.stop();
+    BattleAbilityDialog chooser(battle_->hero(), this);
+    if (chooser.exec() == QDialog::Accepted) {
+        switch (chooser.choice()) {
+            case BattleAbility::Magic:
+                act([this] { castChosenSpell(); });
+                break;
+            case BattleAbility::Mimic:
+                act([this] { useChosenMimicSkill(); });
+                break;
+            default:
+                act([this, &chooser] { battle_->useAbility(chooser.choice()); });
+        }
+    }
+    if (battle_->ended() == BattleEnd::None) {
+        clock_.start();
+    }
+}
+
+bool BattleDialog::castChosenSpell() {
+    BattleMagicDialog chooser(battle_->hero(), this);
+    return chooser.exec() == QDialog::Accepted &&
+           battle_->castSpell(chooser.level(), chooser.column()) != CommandResult::Refused;
+}
+
+bool BattleDialog::useChosenMimicSkill() {
+    BattleMimicDialog chooser(battle_->hero(), this);
+    return chooser.exec() == QDialog::Accepted &&
+           battle_->useMimicSkill(chooser.skill()) != CommandResult::Refused;
+}
+
+void BattleDialog::itemClicked() {
+    clock_.stop();
+    BattleItemDialog chooser(battle_->hero(), heroPanel_.prompt(), this);
+    if (chooser.exec() == QDialog::Accepted) {
+        act([this, &chooser] { battle_->useItem(chooser.slot()); });
+    }
+    if (battle_->ended() == BattleEnd::None) {
+        clock_.start();
+    }
+}
+
+void BattleDialog::showStatus(const Character& character) {
+    StatusDialog(character, this).exec();
+}
+
+void BattleDialog::showBattle() {
+    for (int i = 0; i < kCommandCount; ++i) {
+        buttons_[i]->setEnabled(battle_->isEnabled(Command(i)));
+    }
+    heroGauge_->setValue(battle_->heroGauge());
+    opponentGauge_->setValue(battle_->opponentGauge());
+    const auto& lines = battle_->log().lines();
+    for (int i = 0; i < BattleLog::kLines; ++i) {
+        logLines_[i]->setText(toQString(lines[i]));
+    }
+    heroPanel_.refresh();
+    opponentPanel_.refresh();
+}
+
+QStringList BattleDialog::logLines() const {
+    QStringList lines;
+    for (const QLabel* line : logLines_) {
+        lines << line->text();
+    }
+    return lines;
+}
+
+void BattleDialog::keyPressEvent(QKeyEvent* event) {
+    // Mended: Escape would have closed the screen and ended the battle.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void BattleDialog::closeEvent(QCloseEvent* event) {
+    clock_.stop();
+    battle_->requestClose();
+    QDialog::closeEvent(event);
+}
+
+void BattleDialog::reject() {
+    clock_.stop();
+    battle_->requestClose();
+    QDialog::reject();
+}
+
+}  // namespace korvo::gui

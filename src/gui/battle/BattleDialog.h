@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "battle/Battle.h"
+#include "battle/BattleScreen.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace korvo {
+class Random;
+}
+
+namespace korvo::gui {
+
+class StatusPanel;
+
+// The battle screen: five commands, the two turn gauges and the eight-line log over the core's
+// battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser is
+// open. The screen has no caption bar and Escape does not end the battle.
+class BattleDialog final : public QDialog, private BattleScreen {
+    Q_OBJECT
+
+public:
+    static constexpr int kTickMilliseconds = 100;
+
+    BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+                 QWidget* parent = nullptr);
+    ~BattleDialog() override;
+
+    const Battle& battle() const { return *battle_; }
+    QPushButton* commandButton(Command command) const {
+        return buttons_[static_cast<int>(command)];
+    }
+    QProgressBar* heroGauge() const { return heroGauge_; }
+    QProgressBar* opponentGauge() const { return opponentGauge_; }
+    QStringList logLines() const;
+    bool clockRunning() const { return clock_.isActive(); }
+
+    // One tick of the battle clock, as the timer runs it.
+    void tick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void showStatus(const Character& character) override;
+
+    // Runs a command, shows what it did and closes the screen when the battle has ended.
+    void act(const std::function<void()>& command);
+    void abilityClicked();
+    bool castChosenSpell();
+    bool useChosenMimicSkill();
+    void itemClicked();
+    void showBattle();
+
+    StatusPanel& heroPanel_;
+    StatusPanel& opponentPanel_;
+    std::unique_ptr<Battle> battle_;
+    QTimer clock_;
+    std::array<QPushButton*, kCommandCount> buttons_{};
+    QProgressBar* heroGauge_;
+    QProgressBar* opponentGauge_;
+    std::array<QLabel*, BattleLog::kLines> logLines_{};
+};
+
+}  // namespace korvo::gui

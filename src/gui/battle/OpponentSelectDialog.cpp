@@ -1,0 +1,45 @@
+#include "OpponentSelectDialog.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "battle/Visit.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+OpponentSelectDialog::OpponentSelectDialog(QWidget* parent)
+    : QDialog(parent), list_(new QListWidget(this)) {
+    setWindowTitle(tr("Select your opponent"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (std::string_view name : OPPONENT_GROUP_NAMES) {
+        list_->addItem(toQString(name));
+    }
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setCurrentRow(-1);
+    list_->setMinimumHeight(list_->sizeHintForRow(0) * kOpponentGroups + 2 * list_->frameWidth());
+    layout->addWidget(list_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setEnabled(false);
+    layout->addWidget(buttons);
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
+    connect(list_, &QListWidget::itemActivated, ok_, &QPushButton::click);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        const QList<QListWidgetItem*> selected = list_->selectedItems();
+        if (selected.isEmpty()) {
+            reject();
+            return;
+        }
+        group_ = list_->row(selected.front());
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+}  // namespace korvo::gui

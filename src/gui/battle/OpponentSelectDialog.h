@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+namespace korvo::gui {
+
+// The ten opponent groups; OK is enabled while one is selected.
+class OpponentSelectDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit OpponentSelectDialog(QWidget* parent = nullptr);
+
+    // The chosen group, 0 to 9, or -1 when the dialog was left without a choice.
+    int group() const { return group_; }
+    QListWidget* groups() const { return list_; }
+    QPushButton* okButton() const { return ok_; }
+
+private:
+    QListWidget* list_;
+    QPushButton* ok_ = nullptr;
+    int group_ = -1;
+};
+
+}  // namespace korvo::gui

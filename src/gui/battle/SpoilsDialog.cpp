@@ -1,0 +1,51 @@
+#include "SpoilsDialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Prompt.h"
+#include "ui/Placement.h"
+#include "ui/SlotButtons.h"
+
+namespace korvo::gui {
+
+SpoilsDialog::SpoilsDialog(const Character& opponent, Prompt& prompt, QWidget* parent)
+    : QDialog(parent),
+      prompt_(prompt),
+      group_(new QButtonGroup(this)),
+      ok_(new QPushButton(tr("OK"), this)) {
+    setWindowTitle(tr("The spoils of victory"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const QSize buttonSize = dialogUnits(this, 76, 12);
+    constexpr int kRows = 5;
+    for (int slot = 0; slot < kSpoilsSlots; ++slot) {
+        auto* button = new QRadioButton(slotCaption(spoilsItem(opponent, slot)), this);
+        button->setMinimumSize(buttonSize);
+        button->setEnabled(canTakeSpoils(opponent, slot));
+        group_->addButton(button, slot);
+        grid->addWidget(button, slot % kRows, slot / kRows);
+        buttons_[slot] = button;
+    }
+    // No button is checked at first: the player chooses.
+    group_->setExclusive(false);
+    group_->setExclusive(true);
+    grid->addWidget(ok_, kRows, 0, 1, kSpoilsSlots / kRows, Qt::AlignHCenter);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &SpoilsDialog::okClicked);
+}
+
+void SpoilsDialog::okClicked() {
+    selection_ = group_->checkedId();
+    if (selection_ >= 0) {
+        accept();
+        return;
+    }
+    if (prompt_.ask("Really take nothing?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        accept();
+    }
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "ModalHelpers.h"
+#include "Prompt.h"
+#include "Random.h"
+#include "TestItems.h"
+#include "app/StatusPanel.h"
+#include "battle/BattleChoosers.h"
+#include "battle/BattleDialog.h"
+#include "battle/OpponentSelectDialog.h"
+#include "battle/SpoilsDialog.h"
+
+namespace korvo::gui {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A hero (Spd 2) against a goblin (Spd 1) on their two panels: the hero is ready after ten
+// ticks, before any roll is made.
+struct Arena {
+    explicit Arena(std::vector<int> rolls = {}, std::vector<Answer> answers = {})
+        : random(std::move(rolls)),
+          prompt(std::move(answers)),
+          heroPanel(prompt),
+          opponentPanel(prompt) {
+        hero.name = "Ann";
+        opponent.name = "Goblin";
+        opponent.spd = 1;
+        heroPanel.attach(hero, true);
+        opponentPanel.attach(opponent, false);
+    }
+    void readyHero(BattleDialog& screen) {
+        for (int tick = 0; tick < 10; ++tick) {
+            screen.tick();
+        }
+        ASSERT_TRUE(screen.commandButton(Command::Attack)->isEnabled());
+    }
+    Character hero;
+    Character opponent;
+    ScriptedRandom random;
+    ScriptedPrompt prompt;
+    StatusPanel heroPanel;
+    StatusPanel opponentPanel;
+};
+
+TEST(BattleDialog, CommandsWaitForAFullGauge) {
+    Arena arena;
+    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    for (int i = 0; i < kCommandCount; ++i) {
+        EXPECT_FALSE(screen.commandButton(Command(i))->isEnabled());
+    }
+    screen.tick();
+    EXPECT_EQ(screen.heroGauge()->value(), 360);
+    EXPECT_EQ(screen.opponentGauge()->value(), 180);
+    EXPECT_EQ(screen.heroGauge()->maximum(), 3600);
+    arena.readyHero(screen);
+    for (int i = 0; i < kCommandCount; ++i) {
+        EXPECT_TRUE(screen.commandButton(Command(i))->isEnabled()) << i;
+    }
+}
+
+TEST(BattleDialog, BindKeepsItemDisabled) {
+    Arena arena;
+    arena.hero.ailments = Ailment::Bind;
+    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    arena.readyHero(screen);
+    EXPECT_FALSE(screen.commandButton(Command::Item)->isEnabled());
+    EXPECT_TRUE(screen.commandButton(Command::Panic)->isEnabled());
+}
+
+TEST(BattleDialog, EscapeDoesNotEndTheBattle) {
+    Arena arena;
+    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    screen.show();
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    EXPECT_EQ(screen.battle().ended(), BattleEnd::None);
+    EXPECT_TRUE(screen.isVisible());
+}
+
+TEST(BattleDialog, ClosingReleasesBothSides) {
+    Arena arena;
+    arena.hero.ailments = Ailment::Sleep | Ailment::Poison;
+    {
+        BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+        screen.show();
+        arena.hero.addEnchantments(Enchantment::Haste);
+        screen.close();
+        EXPECT_EQ(screen.battle().ended(), BattleEnd::Closed);
+    }
+    EXPECT_EQ(arena.hero.enchantments, 0);
+    EXPECT_EQ(arena.hero.ailments, Ailment::Poison);
+}
+
+TEST(BattleDialog, AFallenOpponentEndsTheBattleWithVictory) {
+    Arena arena;
+    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    arena.opponent.hp = 0;
+    screen.tick();
+    EXPECT_EQ(arena.prompt.texts(), Texts{"Congratulations, you win!"});
+    EXPECT_EQ(arena.prompt.shown()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(screen.result(), QDialog::Accepted);
+    EXPECT_FALSE(screen.clockRunning());
+}
+
+TEST(BattleDialog, TheClockStandsStillWhileAChooserIsOpen) {
+    Arena arena;
+    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    arena.readyHero(screen);
+    bool runningWhileOpen = true;
+    test::onNextModal([&](QDialog& chooser) {
+        runningWhileOpen = screen.clockRunning();
+        chooser.reject();
+    });
+    QTest::mouseClick(screen.commandButton(Command::Ability), Qt::LeftButton);
+    EXPECT_FALSE(runningWhileOpen);
+    EXPECT_TRUE(screen.clockRunning());
+    EXPECT_TRUE(screen.commandButton(Command::Attack)->isEnabled());  // the turn is kept
+}
+
+TEST(BattleDialog, AnAttackWritesTheLogAndEndsTheTurn) {
+    // The hit roll 0 (< accuracy 46), no dice with bare hands, the goblin's evasion roll 99.
+    Arena arena({0, 99});
+    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    arena.readyHero(screen);
+    QTest::mouseClick(screen.commandButton(Command::Attack), Qt::LeftButton);
+    EXPECT_FALSE(screen.commandButton(Command::Attack)->isEnabled());
+    EXPECT_EQ(screen.heroGauge()->value(), 0);
+    EXPECT_FALSE(screen.logLines().join("").isEmpty());
+    EXPECT_EQ(screen.logLines().size(), 8);
+}
+
+TEST(BattleItemDialog, RefusesWhatCannotBeUsedAndStaysOpen) {
+    Character hero;
+    hero.inventory[0] = korvo::test::weapon("Sword");
+    hero.inventory[1] = korvo::test::medicine(5, 0);
+    ScriptedPrompt prompt;
+    BattleItemDialog chooser(hero, prompt);
+    chooser.show();
+    EXPECT_FALSE(chooser.slotButton(2)->isEnabled());
+    chooser.slotButton(0)->setChecked(true);
+    QTest::mouseClick(chooser.okButton(), Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), Texts{"You can't use that now."});
+    EXPECT_TRUE(chooser.isVisible());
+    chooser.slotButton(1)->setChecked(true);
+    QTest::mouseClick(chooser.okButton(), Qt::LeftButton);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.slot(), 1);
+}
+
+TEST(BattleMagicDialog, LabelsEachPageWithFullCostsAndEnablesAffordableSpells) {
+    Character hero;
+    hero.abilities[abilityIndex(Ability::HalfMp)] = 1;
+    hero.spells[0][0] = hero.spells[0][5] = hero.spells[1][7] = 1;
+    hero.maxMp = hero.mp = 3;
+    BattleMagicDialog chooser(hero);
+    EXPECT_EQ(chooser.spellButton(0)->text(), "Fireball - 1");
+    EXPECT_TRUE(chooser.spellButton(0)->isEnabled());
+    EXPECT_FALSE(chooser.spellButton(5)->isEnabled());  // Silence costs 4 in full
+    EXPECT_FALSE(chooser.spellButton(1)->isEnabled());  // not learned
+    chooser.levelTabs()->setCurrentIndex(1);
+    EXPECT_EQ(chooser.spellButton(7)->text(), "Meteor - 12");
+}
+
+TEST(SpoilsDialog, OffersWhatIsWorthSomethingInSlotOrder) {
+    Character opponent;
+    opponent.equipment[Slot::SecondAccessory] = korvo::test::ammunition(7, 12);
+    opponent.equipment[Slot::SecondAccessory].name = "Arrows";
+    opponent.inventory[2] = korvo::test::accessory("Ring");
+    ScriptedPrompt prompt;
+    SpoilsDialog spoils(opponent, prompt);
+    EXPECT_EQ(spoils.windowTitle(), "The spoils of victory");
+    EXPECT_EQ(spoils.slotButton(4)->text(), "12 Arrows");
+    EXPECT_TRUE(spoils.slotButton(4)->isEnabled());
+    EXPECT_TRUE(spoils.slotButton(7)->isEnabled());
+    EXPECT_FALSE(spoils.slotButton(0)->isEnabled());
+    for (int slot = 0; slot < kSpoilsSlots; ++slot) {
+        EXPECT_FALSE(spoils.slotButton(slot)->isChecked());
+    }
+    spoils.slotButton(7)->setChecked(true);
+    QTest::mouseClick(spoils.okButton(), Qt::LeftButton);
+    EXPECT_EQ(spoils.selection(), 7);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST(SpoilsDialog, TakingNothingIsAskedFirst) {
+    Character opponent;
+    ScriptedPrompt prompt({Answer::No, Answer::Yes});
+    SpoilsDialog spoils(opponent, prompt);
+    spoils.show();
+    QTest::mouseClick(spoils.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(spoils.isVisible());
+    QTest::mouseClick(spoils.okButton(), Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), (Texts{"Really take nothing?", "Really take nothing?"}));
+    EXPECT_EQ(spoils.result(), QDialog::Accepted);
+    EXPECT_EQ(spoils.selection(), -1);
+}
+
+TEST(OpponentSelectDialog, OkNeedsASelection) {
+    OpponentSelectDialog select;
+    EXPECT_EQ(select.groups()->count(), 10);
+    EXPECT_EQ(select.groups()->item(3)->text(), "Warriors");
+    EXPECT_FALSE(select.okButton()->isEnabled());
+    select.groups()->setCurrentRow(3);
+    EXPECT_TRUE(select.okButton()->isEnabled());
+    QTest::mouseClick(select.okButton(), Qt::LeftButton);
+    EXPECT_EQ(select.group(), 3);
+    EXPECT_EQ(select.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace korvo::gui
