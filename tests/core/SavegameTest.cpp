@@ -247,6 +247,15 @@ INSTANTIATE_TEST_SUITE_P(Savegame, BlockedSave,
                                                        "Ann.plr.tmp"}),
                          test::CaseName{});
 
+TEST(Savegame, SaveNeverWritesThroughALinkWhereTheTemporaryFileGoes) {
+    TempFolder folder;
+    folder.write("elsewhere", std::string_view("precious"));
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "Bo.plr.tmp");
+    EXPECT_EQ(seasonedHero().save(folder.path()), SaveResult::Failed);
+    EXPECT_EQ(folder.read("elsewhere"), Bytes({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Bo.plr"));
+}
+
 TEST(Savegame, SaveIntoAMissingFolderFails) {
     TempFolder folder;
     EXPECT_EQ(seasonedHero().save(folder / "gone"), SaveResult::Failed);

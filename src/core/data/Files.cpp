@@ -31,9 +31,9 @@ bool writeFileAtomically(const std::filesystem::path& path, ByteView bytes) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     std::error_code error;
-    if (std::filesystem::exists(temporary, error) &&
-        !std::filesystem::is_regular_file(temporary, error)) {
-        return false;  // something that is not ours stands there; leave it alone
+    const std::filesystem::file_status standing = std::filesystem::symlink_status(temporary, error);
+    if (std::filesystem::exists(standing) && !std::filesystem::is_regular_file(standing)) {
+        return false;  // a folder, link or pipe that is not ours stands there; leave it alone
     }
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
