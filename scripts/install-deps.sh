@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-svg-dev
+  nlohmann-json3-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "model/Item.h"
@@ -17,6 +18,11 @@ public:
     // records behaves like a missing one.
     void install(std::vector<Item> items);
     void reset() { install({}); }
+
+    // Installs the items of the ITEM.DAT in `folder`, in either layout. A missing or unreadable
+    // file, or one without a single record, leaves the single default item. A file cut short
+    // keeps the items it holds, the last one with the fields that could be read.
+    void load(const std::filesystem::path& folder);
 
     int count() const { return static_cast<int>(items_.size()); }
 

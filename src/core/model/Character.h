@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ enum class Statistic { Hp, Mp, Pow, Mag, Spd };
 int trainingPrice(Statistic statistic, int x);
 
 inline constexpr std::string_view kNoRoomText = "You don't have room in inventory.";
+
+// What Character::save did. A hero without a name is never written.
+enum class SaveResult { Saved, Unnamed, Failed };
+
+// What Character::load found: a savegame it read, none (the hero stays a new hero), or one it
+// refused (the hero stays a new hero, and the game says "Savegame corrupt!").
+enum class LoadResult { Loaded, Missing, Corrupt };
 
 // The one record for the hero and for every opponent. The numbers are the base values; the
 // effective ones add what the worn items and the enchantments give.
@@ -149,6 +157,16 @@ struct Character {
     bool trainPow() { return train(Statistic::Pow); }
     bool trainMag() { return train(Statistic::Mag); }
     bool trainSpd() { return train(Statistic::Spd); }
+
+    // --- Savegame (data/Savegame.cpp) ---
+
+    // Writes the savegame "<name>.plr" in `folder`, replacing the old one only once the new one
+    // is whole.
+    SaveResult save(const std::filesystem::path& folder) const;
+    // Reads the savegame "<name>.plr" in `folder` into this character, which should be a new
+    // hero: everything but the enchantments and ailments, the name included (the stored name
+    // may differ in letter case). A refused savegame changes nothing.
+    LoadResult load(const std::filesystem::path& folder);
 
     // --- Magic (Magic.cpp) ---
 

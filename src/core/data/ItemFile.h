@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Bytes.h"
+#include "model/Item.h"
+
+namespace korvo {
+
+inline constexpr std::string_view kItemFileName = "ITEM.DAT";
+
+// ITEM.DAT comes in two layouts. The current one starts with the data version and stores each
+// item as a 4-byte record lead (ignored) and an item record. The legacy one, from before the
+// header, has no version and stores each item as 52 four-byte integers and a name; whatever does
+// not start with the data version is read as legacy.
+enum class ItemLayout { Current, Legacy };
+
+struct ItemFile {
+    ItemLayout layout = ItemLayout::Current;
+    std::vector<Item> items;
+    // The first place where the file is not whole: a record cut short, or a name length that is
+    // negative or runs past the end. The items are still read the way the game reads such a file:
+    // a cut-off record keeps the fields that could be read, a negative length reads no name.
+    std::optional<FormatError> damage;
+};
+
+ItemFile readItemFile(ByteView bytes);
+
+// The current layout: the data version, then every item with a record lead of 0.
+Bytes writeItemFile(const std::vector<Item>& items);
+
+}  // namespace korvo

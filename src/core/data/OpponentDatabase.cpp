@@ -1,0 +1,118 @@
+#include "OpponentDatabase.h"
+
+#include "Files.h"
+#include "ItemRecord.h"
+#include "Random.h"
+#include "Version.h"
+
+namespace korvo {
+
+namespace {
+
+void readOpponentRecord(ByteReader& reader, Character& opponent) {
+    std::int32_t lead = 0;
+    reader.read(lead, "record lead");
+    reader.read(opponent.hp, "HP");
+    reader.read(opponent.mp, "MP");
+    opponent.maxHp = opponent.hp;
+    opponent.maxMp = opponent.mp;
+    reader.read(opponent.pow, "Pow");
+    reader.read(opponent.mag, "Mag");
+    reader.read(opponent.spd, "Spd");
+    reader.read(opponent.points, "points");
+    reader.read(opponent.money, "money");
+    reader.read(opponent.abilities, "abilities");
+    reader.read(opponent.mimicSkills, "mimic skills");
+    for (auto& level : opponent.spells) {
+        reader.read(level, "spells");
+    }
+    for (Item& item : opponent.equipment) {
+        readItemRecord(reader, item);
+    }
+    for (Item& item : opponent.inventory) {
+        readItemRecord(reader, item);
+    }
+    reader.readString(opponent.name, "name length");
+}
+
+void writeOpponentRecord(ByteWriter& writer, const Character& opponent) {
+    writer.write(std::int32_t{0});
+    for (int number : {opponent.hp, opponent.mp, opponent.pow, opponent.mag, opponent.spd,
+                       opponent.points, opponent.money}) {
+        writer.write(static_cast<std::int32_t>(number));
+    }
+    writer.write(opponent.abilities);
+    writer.write(opponent.mimicSkills);
+    for (const auto& level : opponent.spells) {
+        writer.write(level);
+    }
+    for (const Item& item : opponent.equipment) {
+        writeItemRecord(writer, item);
+    }
+    for (const Item& item : opponent.inventory) {
+        writeItemRecord(writer, item);
+    }
+    writer.writeString(opponent.name);
+}
+
+}  // namespace
+
+Parsed<std::vector<Character>> readOpponentFile(ByteView bytes) {
+    ByteReader reader(bytes);
+    std::uint32_t version = 0;
+    if (!reader.read(version, "header")) {
+        return *reader.fault();
+    }
+    if (version != kDataVersion) {
+        return FormatError{
+            0, "data version " + std::to_string(version) + ", not " + std::to_string(kDataVersion)};
+    }
+    std::vector<Character> opponents;
+    while (!reader.atEnd()) {
+        Character opponent;
+        readOpponentRecord(reader, opponent);
+        // Mended: a record cut short, or a bad name length, makes the whole file damaged.
+        if (reader.fault()) {
+            return *reader.fault();
+        }
+        opponents.push_back(std::move(opponent));
+    }
+    return opponents;
+}
+
+Bytes writeOpponentFile(const std::vector<Character>& opponents) {
+    ByteWriter writer;
+    writer.write(kDataVersion);
+    for (const Character& opponent : opponents) {
+        writeOpponentRecord(writer, opponent);
+    }
+    return writer.take();
+}
+
+OpponentDatabaseLoad loadOpponentDatabase(const std::filesystem::path& folder, Random& random) {
+    OpponentDatabaseLoad load;
+    const std::optional<Bytes> bytes = readWholeFile(folder / kOpponentFileName);
+    if (!bytes) {
+        load.failure = LoadFailure{kNoOpponentDatabaseText, Icon::Stop};
+        return load;
+    }
+    Parsed<std::vector<Character>> parsed = readOpponentFile(*bytes);
+    // Mended: a damaged file, or one too short for the Korvo's draw, is refused like one of
+    // another version instead of failing a lookup later.
+    if (!parsed.ok() || parsed.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+        load.failure = LoadFailure{kOpponentDatabaseCorruptText, Icon::None};
+        return load;
+    }
+    for (Character& opponent : parsed.value()) {
+        // Kept on purpose: the same opponent carries ore of a new size on every visit.
+        for (Item& item : opponent.inventory) {
+            if (item.category == Category::Ore) {
+                item.sides = random.below(50) + 1;
+            }
+        }
+        load.opponents.append(opponent);
+    }
+    return load;
+}
+
+}  // namespace korvo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Bytes.h"
+#include "Prompt.h"
+#include "RecordList.h"
+#include "model/Character.h"
+
+namespace korvo {
+
+class Random;
+
+inline constexpr std::string_view kOpponentFileName = "OPP.DAT";
+
+// The Korvo draws opponents from entries 0 to 14.
+inline constexpr int kOpponentsNeeded = 15;
+
+inline constexpr std::string_view kNoOpponentDatabaseText =
+    "No opponent database!  Reinstall the game.";
+inline constexpr std::string_view kOpponentDatabaseCorruptText =
+    "Unable to load database, possibly corrupt or out-of-date";
+
+// OPP.DAT: the data version, then one record per opponent up to the end of the file. A record
+// holds a 4-byte lead (ignored), HP, MP, Pow, Mag, Spd, points and money as signed 32-bit
+// numbers, the 16 ability bytes, the 16 mimic skill bytes, the 32 spell bytes, the five
+// equipment and ten inventory item records, and the name. HP and MP stand for both the current
+// values and the maxima. There is no other layout.
+//
+// Reads the opponents exactly as the file holds them (no ore size is rolled). Refuses a file of
+// another version, a record cut short and a bad name length.
+Parsed<std::vector<Character>> readOpponentFile(ByteView bytes);
+
+// Writes each opponent's hp and mp as its HP and MP, with record leads of 0.
+Bytes writeOpponentFile(const std::vector<Character>& opponents);
+
+// Why the opponent database could not be loaded: the message the player is shown.
+struct LoadFailure {
+    std::string_view text;
+    Icon icon;
+};
+
+struct OpponentDatabaseLoad {
+    RecordList<Character> opponents;     // empty when the load failed
+    std::optional<LoadFailure> failure;  // the message to show, when it failed
+
+    bool loaded() const { return !failure.has_value(); }
+};
+
+// Reads the OPP.DAT in `folder` afresh for one visit to the Korvo. Every ore in an opponent's
+// inventory gets a new size, rand() % 50 + 1, rolled opponent by opponent and slot by slot; ore
+// in the equipment keeps its size. A missing file fails with kNoOpponentDatabaseText and the stop
+// icon; one of another version with kOpponentDatabaseCorruptText and no icon.
+OpponentDatabaseLoad loadOpponentDatabase(const std::filesystem::path& folder, Random& random);
+
+}  // namespace korvo

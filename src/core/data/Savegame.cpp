@@ -1,0 +1,105 @@
+#include "Savegame.h"
+
+#include "Files.h"
+#include "ItemRecord.h"
+#include "Version.h"
+
+namespace korvo {
+
+std::filesystem::path savegamePath(const std::filesystem::path& folder, std::string_view name) {
+    std::string fileName(name);
+    fileName += kSavegameExtension;
+    return folder / fileName;
+}
+
+Bytes writeSavegame(const Character& hero) {
+    ByteWriter writer;
+    writer.write(kDataVersion);
+    writer.writeString(hero.name);
+    for (int number : {hero.hp, hero.mp, hero.maxHp, hero.maxMp, hero.pow, hero.spd, hero.mag,
+                       hero.points, hero.money}) {
+        writer.write(static_cast<std::int32_t>(number));
+    }
+    writer.write(hero.abilities);
+    writer.write(hero.mimicSkills);
+    for (const auto& level : hero.spells) {
+        writer.write(level);
+    }
+    for (const Item& item : hero.equipment) {
+        writeItemRecord(writer, item);
+    }
+    for (const Item& item : hero.inventory) {
+        writeItemRecord(writer, item);
+    }
+    return writer.take();
+}
+
+Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
+    ByteReader reader(bytes);
+    std::uint32_t version = 0;
+    if (!reader.read(version, "version")) {
+        return *reader.fault();
+    }
+    if (version != kDataVersion) {
+        return FormatError{0, "savegame of data version " + std::to_string(version) + ", not " +
+                                  std::to_string(kDataVersion)};
+    }
+    Character hero;
+    reader.readString(hero.name, "name length");
+    for (int* number : {&hero.hp, &hero.mp, &hero.maxHp, &hero.maxMp, &hero.pow, &hero.spd,
+                        &hero.mag, &hero.points, &hero.money}) {
+        reader.read(*number, "statistics");
+    }
+    reader.read(hero.abilities, "abilities");
+    reader.read(hero.mimicSkills, "mimic skills");
+    for (auto& level : hero.spells) {
+        reader.read(level, "spells");
+    }
+    for (Item& item : hero.equipment) {
+        readItemRecord(reader, item);
+    }
+    for (Item& item : hero.inventory) {
+        readItemRecord(reader, item);
+    }
+    // Mended: a savegame that ends early or holds an impossible length is refused whole, like
+    // one of another version, instead of leaving the hero half read.
+    if (reader.fault()) {
+        return *reader.fault();
+    }
+    if (after == AfterLastRecord::Refused && !reader.atEnd()) {
+        return FormatError{reader.offset(), "bytes after the last inventory record"};
+    }
+    return hero;
+}
+
+SaveResult Character::save(const std::filesystem::path& folder) const {
+    if (name.empty()) {
+        return SaveResult::Unnamed;
+    }
+    // Mended: the savegame is replaced only by a whole new one, and a failure is reported.
+    const Bytes bytes = writeSavegame(*this);
+    return writeFileAtomically(savegamePath(folder, name), bytes) ? SaveResult::Saved
+                                                                  : SaveResult::Failed;
+}
+
+LoadResult Character::load(const std::filesystem::path& folder) {
+    if (name.empty()) {
+        return LoadResult::Missing;
+    }
+    const std::optional<Bytes> bytes = readWholeFile(savegamePath(folder, name));
+    if (!bytes) {
+        return LoadResult::Missing;
+    }
+    Parsed<Character> saved = readSavegame(*bytes, AfterLastRecord::Ignored);
+    if (!saved.ok()) {
+        return LoadResult::Corrupt;
+    }
+    const EnchantmentSet ownEnchantments = enchantments;
+    const AilmentSet ownAilments = ailments;
+    *this = std::move(saved.value());
+    enchantments = ownEnchantments;
+    ailments = ownAilments;
+    return LoadResult::Loaded;
+}
+
+}  // namespace korvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "Bytes.h"
+#include "model/Character.h"
+
+namespace korvo {
+
+inline constexpr std::string_view kSavegameExtension = ".plr";
+inline constexpr std::string_view kSavegameCorruptText = "Savegame corrupt!";
+
+// The savegame of the hero called `name`: the name exactly as entered, with ".plr" added.
+std::filesystem::path savegamePath(const std::filesystem::path& folder, std::string_view name);
+
+// A savegame: the data version, the name (32-bit length and bytes), hp, mp, maxHp, maxMp, pow,
+// spd, mag, points and money as signed 32-bit numbers, the 16 ability bytes, the 16 mimic skill
+// bytes, the 32 spell bytes, then the five equipment and ten inventory item records. Enchantments
+// and ailments are not stored. A new hero named Ann takes 711 bytes.
+Bytes writeSavegame(const Character& hero);
+
+// What may follow the last inventory record: the game ignores it, as it always has; a tool that
+// shows a file whole refuses it.
+enum class AfterLastRecord { Ignored, Refused };
+
+// Reads a savegame into a new hero (enchantments and ailments 0). Refuses a savegame of another
+// version, one that ends early and one with a bad name length, naming the offset.
+Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after);
+
+}  // namespace korvo

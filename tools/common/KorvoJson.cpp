@@ -1,0 +1,611 @@
+#include "KorvoJson.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "Version.h"
+#include "data/ItemRecord.h"
+#include "model/Abilities.h"
+#include "model/Spells.h"
+
+namespace korvo::json {
+
+JsonError::JsonError(std::string where, const std::string& problem)
+    : std::runtime_error(where + ": " + problem), where_(std::move(where)), problem_(problem) {}
+
+namespace {
+
+constexpr std::string_view kRoot = "$";
+
+std::string member(const std::string& path, std::string_view key) {
+    return path + "." + std::string(key);
+}
+
+std::string element(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+const Json* find(const Json& object, std::string_view key) {
+    const auto it = object.find(std::string(key));
+    return it == object.end() ? nullptr : &*it;
+}
+
+// ---- Shapes ----
+
+void requireObject(const Json& json, const std::string& path) {
+    if (!json.is_object()) {
+        throw JsonError(path, std::string("an object expected, not ") + json.type_name());
+    }
+}
+
+void requireArray(const Json& json, const std::string& path) {
+    if (!json.is_array()) {
+        throw JsonError(path, std::string("a list expected, not ") + json.type_name());
+    }
+}
+
+// A key that names no field is refused, so a misspelt key is never silently ignored.
+void refuseUnknownKeys(const Json& object, const std::string& path,
+                       const std::vector<std::string_view>& keys) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            throw JsonError(member(path, key), "no such key here");
+        }
+    }
+}
+
+const Json& required(const Json& object, const std::string& path, std::string_view key) {
+    const Json* value = find(object, key);
+    if (value == nullptr) {
+        throw JsonError(path, "\"" + std::string(key) + "\" is missing");
+    }
+    return *value;
+}
+
+// ---- Numbers ----
+
+std::int64_t wholeNumber(const Json& json, const std::string& path, std::int64_t low,
+                         std::int64_t high) {
+    if (!json.is_number_integer()) {
+        throw JsonError(path, std::string("a whole number expected, not ") + json.type_name());
+    }
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
+        throw JsonError(path, json.dump() + " is above " + std::to_string(high));
+    }
+    const std::int64_t value = json.get<std::int64_t>();
+    if (value < low || value > high) {
+        throw JsonError(path, json.dump() + " is outside " + std::to_string(low) + " to " +
+                                  std::to_string(high));
+    }
+    return value;
+}
+
+int int32(const Json& json, const std::string& path) {
+    return static_cast<int>(wholeNumber(json, path, std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max()));
+}
+
+std::uint8_t byte(const Json& json, const std::string& path) {
+    return static_cast<std::uint8_t>(wholeNumber(json, path, 0, 255));
+}
+
+void checkVersion(const Json& document) {
+    if (const Json* version = find(document, "version")) {
+        const std::string path = member(std::string(kRoot), "version");
+        const std::int64_t number = wholeNumber(*version, path, 0, 0xFFFFFFFF);
+        if (number != kDataVersion) {
+            throw JsonError(path, "version " + std::to_string(number) + "; this game builds " +
+                                      std::to_string(kDataVersion));
+        }
+    }
+}
+
+// ---- Names ----
+
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        std::uint32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            code = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= static_cast<std::size_t>(extra)) {
+            return false;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0u) != 0x80u) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            return false;
+        }
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+Json nameToJson(const std::string& name) {
+    if (isUtf8(name)) {
+        return name;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 0x0F];
+    }
+    return Json{{"hex", hex}};
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::string nameFromJson(const Json& json, const std::string& path) {
+    if (json.is_string()) {
+        return json.get<std::string>();
+    }
+    if (!json.is_object()) {
+        throw JsonError(
+            path, std::string("a string or {\"hex\": ...} expected, not ") + json.type_name());
+    }
+    refuseUnknownKeys(json, path, {"hex"});
+    const std::string hexPath = member(path, "hex");
+    const Json& hex = required(json, path, "hex");
+    if (!hex.is_string()) {
+        throw JsonError(hexPath, "a string of hex digits expected");
+    }
+    const std::string digits = hex.get<std::string>();
+    if (digits.size() % 2 != 0) {
+        throw JsonError(hexPath, "an even number of hex digits expected");
+    }
+    std::string name;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const int high = hexDigit(digits[i]);
+        const int low = hexDigit(digits[i + 1]);
+        if (high < 0 || low < 0) {
+            throw JsonError(hexPath, "\"" + digits.substr(i, 2) + "\" is not a hex byte");
+        }
+        name += static_cast<char>(high * 16 + low);
+    }
+    return name;
+}
+
+// ---- Bit sets and bonus bytes ----
+
+template <std::size_t N>
+std::uint32_t bitsFromJson(const Json& json, const std::string& path,
+                           const std::array<std::string_view, N>& names) {
+    if (json.is_number()) {
+        return static_cast<std::uint32_t>(wholeNumber(json, path, 0, (std::int64_t{1} << N) - 1));
+    }
+    if (!json.is_array()) {
+        throw JsonError(
+            path, std::string("a list of names or a number expected, not ") + json.type_name());
+    }
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const Json& name = json[i];
+        const auto at = std::find(names.begin(), names.end(),
+                                  name.is_string() ? name.get<std::string>() : std::string());
+        if (!name.is_string() || at == names.end()) {
+            throw JsonError(element(path, i), "no bit is named " + name.dump());
+        }
+        bits |= 1u << (at - names.begin());
+    }
+    return bits;
+}
+
+template <std::size_t N>
+Json bitsToJson(std::uint32_t bits, const std::array<std::string_view, N>& names) {
+    Json list = Json::array();
+    for (std::size_t bit = 0; bit < N; ++bit) {
+        if ((bits >> bit) & 1u) {
+            list.push_back(names[bit]);
+        }
+    }
+    return list;
+}
+
+Json bonusToJson(std::uint8_t bonus) {
+    if (bonus <= 1) {
+        return bonus == 1;
+    }
+    return bonus;
+}
+
+std::uint8_t bonusFromJson(const Json& json, const std::string& path) {
+    if (json.is_boolean()) {
+        return json.get<bool>() ? 1 : 0;
+    }
+    if (!json.is_number()) {
+        throw JsonError(path,
+                        std::string("true, false or a number expected, not ") + json.type_name());
+    }
+    return byte(json, path);
+}
+
+// ---- Items ----
+
+struct ItemKeys {
+    std::vector<std::string_view> keys{"name"};
+
+    void number(std::string_view name, int&) { keys.push_back(name); }
+    void bonus(std::string_view name, std::uint8_t&) { keys.push_back(name); }
+    template <typename Word, typename Names>
+    void bits(std::string_view name, Word&, const Names&) {
+        keys.push_back(name);
+    }
+};
+
+const std::vector<std::string_view>& itemKeys() {
+    static const std::vector<std::string_view> keys = [] {
+        Item item;
+        ItemKeys collector;
+        visitItemFields(item, collector);
+        return collector.keys;
+    }();
+    return keys;
+}
+
+struct ItemWriter {
+    Json& out;
+
+    void number(std::string_view name, int value) { out[std::string(name)] = value; }
+    void bonus(std::string_view name, std::uint8_t value) {
+        out[std::string(name)] = bonusToJson(value);
+    }
+    template <typename Word, std::size_t N>
+    void bits(std::string_view name, Word value, const std::array<std::string_view, N>& names) {
+        out[std::string(name)] = bitsToJson(value, names);
+    }
+};
+
+struct ItemReader {
+    const Json& in;
+    const std::string& path;
+
+    void number(std::string_view name, int& field) {
+        if (const Json* value = find(in, name)) {
+            field = int32(*value, member(path, name));
+        }
+    }
+    void bonus(std::string_view name, std::uint8_t& field) {
+        if (const Json* value = find(in, name)) {
+            field = bonusFromJson(*value, member(path, name));
+        }
+    }
+    template <typename Word, std::size_t N>
+    void bits(std::string_view name, Word& field, const std::array<std::string_view, N>& names) {
+        if (const Json* value = find(in, name)) {
+            field = static_cast<Word>(bitsFromJson(*value, member(path, name), names));
+        }
+    }
+};
+
+template <std::size_t N>
+void itemsFromJson(const Json& json, const std::string& path, std::array<Item, N>& slots) {
+    requireArray(json, path);
+    if (json.size() > N) {
+        throw JsonError(path, "at most " + std::to_string(N) + " items fit, not " +
+                                  std::to_string(json.size()));
+    }
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        slots[i] = itemFromJson(json[i], element(path, i));
+    }
+}
+
+template <std::size_t N>
+Json itemsToJson(const std::array<Item, N>& slots) {
+    Json list = Json::array();
+    for (const Item& item : slots) {
+        list.push_back(itemToJson(item));
+    }
+    return list;
+}
+
+// ---- Characters ----
+
+struct NumberField {
+    std::string_view key;
+    int Character::*field;
+};
+
+constexpr std::array<NumberField, 9> CHARACTER_NUMBERS = {{
+    {"hp", &Character::hp},
+    {"mp", &Character::mp},
+    {"maxHp", &Character::maxHp},
+    {"maxMp", &Character::maxMp},
+    {"pow", &Character::pow},
+    {"spd", &Character::spd},
+    {"mag", &Character::mag},
+    {"points", &Character::points},
+    {"money", &Character::money},
+}};
+
+const std::vector<std::string_view>& characterKeys() {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> list{"name"};
+        for (const NumberField& number : CHARACTER_NUMBERS) {
+            list.push_back(number.key);
+        }
+        for (std::string_view key :
+             {"abilities", "mimicSkills", "spells", "equipment", "inventory"}) {
+            list.push_back(key);
+        }
+        return list;
+    }();
+    return keys;
+}
+
+// Abilities or mimic skills: 16 numbers, or the names of those learned.
+void learnedFromJson(const Json& json, const std::string& path,
+                     const std::array<std::string_view, 16>& names,
+                     std::array<std::uint8_t, 16>& learned) {
+    requireArray(json, path);
+    learned.fill(0);
+    if (!json.empty() && !json.front().is_string()) {
+        if (json.size() != learned.size()) {
+            throw JsonError(path, "16 numbers or a list of names expected, not " +
+                                      std::to_string(json.size()) + " entries");
+        }
+        for (std::size_t i = 0; i < learned.size(); ++i) {
+            learned[i] = byte(json[i], element(path, i));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const Json& name = json[i];
+        const auto at = std::find(names.begin(), names.end(),
+                                  name.is_string() ? name.get<std::string>() : std::string());
+        if (!name.is_string() || at == names.end()) {
+            throw JsonError(element(path, i), "nothing to learn is named " + name.dump());
+        }
+        learned[static_cast<std::size_t>(at - names.begin())] = 1;
+    }
+}
+
+// Spells: 4 lists of 8 numbers, or one list of the names of the spells learned.
+void spellsFromJson(const Json& json, const std::string& path, SpellTable<std::uint8_t>& spells) {
+    requireArray(json, path);
+    spells = {};
+    if (!json.empty() && !json.front().is_string()) {
+        if (json.size() != kSpellLevels) {
+            throw JsonError(path, "4 lists of 8 numbers or a list of spell names expected");
+        }
+        for (std::size_t level = 0; level < spells.size(); ++level) {
+            const Json& row = json[level];
+            const std::string rowPath = element(path, level);
+            requireArray(row, rowPath);
+            if (row.size() != kSpellColumns) {
+                throw JsonError(rowPath, "8 numbers expected, not " + std::to_string(row.size()));
+            }
+            for (std::size_t column = 0; column < spells[level].size(); ++column) {
+                spells[level][column] = byte(row[column], element(rowPath, column));
+            }
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const Json& name = json[i];
+        bool found = false;
+        for (std::size_t level = 0; level < spells.size() && name.is_string(); ++level) {
+            for (std::size_t column = 0; column < spells[level].size(); ++column) {
+                if (SPELL_NAMES[level][column] == name.get<std::string>()) {
+                    spells[level][column] = 1;
+                    found = true;
+                }
+            }
+        }
+        if (!found) {
+            throw JsonError(element(path, i), "no spell is named " + name.dump());
+        }
+    }
+}
+
+// An opponent's file holds one number for a value and its maximum.
+void linkToMaximum(const Json& json, const std::string& path, std::string_view key,
+                   std::string_view maxKey, int& value, int& maximum) {
+    const bool hasValue = find(json, key) != nullptr;
+    const bool hasMaximum = find(json, maxKey) != nullptr;
+    if (hasValue && hasMaximum && value != maximum) {
+        throw JsonError(member(path, maxKey), std::to_string(maximum) + " differs from " +
+                                                  std::string(key) + " " + std::to_string(value) +
+                                                  "; an opponent has one number for both");
+    }
+    if (hasValue) {
+        maximum = value;
+    } else if (hasMaximum) {
+        value = maximum;
+    }
+}
+
+}  // namespace
+
+Json parse(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        std::string problem = error.what();
+        const std::size_t tag = problem.find("] ");
+        if (tag != std::string::npos) {
+            problem.erase(0, tag + 2);
+        }
+        // nlohmann counts bytes from 1; the files' offsets count from 0.
+        throw JsonError("byte " + std::to_string(error.byte > 0 ? error.byte - 1 : 0), problem);
+    }
+}
+
+Json itemToJson(const Item& item) {
+    Json out = Json::object();
+    out["name"] = nameToJson(item.name);
+    visitItemFields(item, ItemWriter{out});
+    return out;
+}
+
+Item itemFromJson(const Json& json, const std::string& path) {
+    requireObject(json, path);
+    refuseUnknownKeys(json, path, itemKeys());
+    Item item;
+    if (const Json* name = find(json, "name")) {
+        item.name = nameFromJson(*name, member(path, "name"));
+    }
+    visitItemFields(item, ItemReader{json, path});
+    return item;
+}
+
+Json characterToJson(const Character& character) {
+    Json out = Json::object();
+    out["name"] = nameToJson(character.name);
+    for (const NumberField& number : CHARACTER_NUMBERS) {
+        out[std::string(number.key)] = character.*number.field;
+    }
+    out["abilities"] = character.abilities;
+    out["mimicSkills"] = character.mimicSkills;
+    out["spells"] = character.spells;
+    out["equipment"] = itemsToJson(character.equipment);
+    out["inventory"] = itemsToJson(character.inventory);
+    return out;
+}
+
+Character characterFromJson(const Json& json, const std::string& path, Role role) {
+    requireObject(json, path);
+    refuseUnknownKeys(json, path, characterKeys());
+    Character character;
+    if (const Json* name = find(json, "name")) {
+        character.name = nameFromJson(*name, member(path, "name"));
+    }
+    for (const NumberField& number : CHARACTER_NUMBERS) {
+        if (const Json* value = find(json, number.key)) {
+            character.*number.field = int32(*value, member(path, number.key));
+        }
+    }
+    if (role == Role::Opponent) {
+        linkToMaximum(json, path, "hp", "maxHp", character.hp, character.maxHp);
+        linkToMaximum(json, path, "mp", "maxMp", character.mp, character.maxMp);
+    }
+    if (const Json* abilities = find(json, "abilities")) {
+        learnedFromJson(*abilities, member(path, "abilities"), ABILITY_NAMES, character.abilities);
+    }
+    if (const Json* mimicSkills = find(json, "mimicSkills")) {
+        learnedFromJson(*mimicSkills, member(path, "mimicSkills"), MIMIC_SKILL_NAMES,
+                        character.mimicSkills);
+    }
+    if (const Json* spells = find(json, "spells")) {
+        spellsFromJson(*spells, member(path, "spells"), character.spells);
+    }
+    if (const Json* equipment = find(json, "equipment")) {
+        itemsFromJson(*equipment, member(path, "equipment"), character.equipment);
+    }
+    if (const Json* inventory = find(json, "inventory")) {
+        itemsFromJson(*inventory, member(path, "inventory"), character.inventory);
+    }
+    return character;
+}
+
+Json itemFileToJson(const ItemFile& file) {
+    Json out = Json::object();
+    if (file.layout == ItemLayout::Current) {
+        out["version"] = kDataVersion;
+    }
+    out["layout"] = file.layout == ItemLayout::Current ? "current" : "legacy";
+    Json items = Json::array();
+    for (const Item& item : file.items) {
+        items.push_back(itemToJson(item));
+    }
+    out["items"] = std::move(items);
+    return out;
+}
+
+std::vector<Item> itemFileFromJson(const Json& json) {
+    const std::string root(kRoot);
+    requireObject(json, root);
+    refuseUnknownKeys(json, root, {"version", "layout", "items"});
+    checkVersion(json);
+    if (const Json* layout = find(json, "layout")) {
+        if (*layout != "current" && *layout != "legacy") {
+            throw JsonError(member(root, "layout"), "\"current\" or \"legacy\" expected");
+        }
+    }
+    const Json& list = required(json, root, "items");
+    const std::string path = member(root, "items");
+    requireArray(list, path);
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        items.push_back(itemFromJson(list[i], element(path, i)));
+    }
+    return items;
+}
+
+Json opponentFileToJson(const std::vector<Character>& opponents) {
+    Json list = Json::array();
+    for (const Character& opponent : opponents) {
+        list.push_back(characterToJson(opponent));
+    }
+    return Json{{"version", kDataVersion}, {"opponents", std::move(list)}};
+}
+
+std::vector<Character> opponentFileFromJson(const Json& json) {
+    const std::string root(kRoot);
+    requireObject(json, root);
+    refuseUnknownKeys(json, root, {"version", "opponents"});
+    checkVersion(json);
+    const Json& list = required(json, root, "opponents");
+    const std::string path = member(root, "opponents");
+    requireArray(list, path);
+    std::vector<Character> opponents;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        opponents.push_back(characterFromJson(list[i], element(path, i), Role::Opponent));
+    }
+    return opponents;
+}
+
+Json savegameToJson(const Character& hero) {
+    return Json{{"version", kDataVersion}, {"hero", characterToJson(hero)}};
+}
+
+Character savegameFromJson(const Json& json) {
+    const std::string root(kRoot);
+    requireObject(json, root);
+    refuseUnknownKeys(json, root, {"version", "hero"});
+    checkVersion(json);
+    const std::string path = member(root, "hero");
+    Character hero = characterFromJson(required(json, root, "hero"), path, Role::Hero);
+    if (hero.name.empty()) {
+        throw JsonError(member(path, "name"), "a savegame needs a hero with a name");
+    }
+    return hero;
+}
+
+}  // namespace korvo::json

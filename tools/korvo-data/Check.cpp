@@ -1,0 +1,143 @@
+// korvo-data check: whether a game folder holds data files the game can play with.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "DataTool.h"
+#include "Version.h"
+#include "data/Files.h"
+#include "data/ItemFile.h"
+#include "data/OpponentDatabase.h"
+
+namespace korvo::data {
+
+namespace {
+
+// The entries the shop stocks on its "Equipment" and "Healing" pages.
+constexpr std::array<int, 20> kShopStock = {1,  2,  3,  4,  5,  8,  9,  10, 11, 12,
+                                            13, 15, 22, 24, 26, 27, 28, 29, 31, 32};
+
+class Problems {
+public:
+    explicit Problems(std::ostream& err) : err_(err) {}
+
+    void add(const std::string& line) {
+        err_ << line << '\n';
+        ++count_;
+    }
+    int count() const { return count_; }
+
+private:
+    std::ostream& err_;
+    int count_ = 0;
+};
+
+// The highest subtype a category defines; categories without subtypes take 0.
+int lastSubtype(int category) {
+    switch (category) {
+        case Category::Weapon:
+            return Subtype::TwoHandedSword;
+        case Category::Armor:
+            return Subtype::Shield;
+        case Category::Range:
+            return Subtype::ThrowingWeapon;
+        default:
+            return 0;
+    }
+}
+
+void checkItem(const Item& item, const std::string& where, Problems& problems) {
+    if (item.category < Category::Ore || item.category > Category::Nothing) {
+        problems.add(where + ": category " + std::to_string(item.category) + " is outside 0 to 7");
+        return;
+    }
+    const int last = lastSubtype(item.category);
+    if (item.subtype < 0 || item.subtype > last) {
+        problems.add(where + ": subtype " + std::to_string(item.subtype) + " is outside 0 to " +
+                     std::to_string(last) + " for category " + std::to_string(item.category));
+    }
+    // Weapons, launchers, ammunition and throwing weapons roll dice of that many sides.
+    const bool rolled = item.category == Category::Weapon || item.category == Category::Range;
+    if (rolled && item.dice > 0 && item.sides < 1) {
+        problems.add(where + ": " + std::to_string(item.dice) +
+                     " dice need sides of at least 1, not " + std::to_string(item.sides));
+    }
+}
+
+void checkItemFile(const std::filesystem::path& path, Problems& problems) {
+    const std::string name = path.string();
+    const std::optional<Bytes> bytes = readWholeFile(path);
+    if (!bytes) {
+        problems.add(name + ": missing or unreadable");
+        return;
+    }
+    const ItemFile file = readItemFile(*bytes);
+    if (file.damage) {
+        problems.add(name + ": byte " + std::to_string(file.damage->offset) + ": " +
+                     file.damage->what);
+        return;
+    }
+    if (file.layout != ItemLayout::Current) {
+        problems.add(name + ": does not start with the data version " +
+                     std::to_string(kDataVersion) + " (read as the legacy layout)");
+    }
+    if (file.items.empty()) {
+        problems.add(name + ": holds no item");
+        return;
+    }
+    if (!file.items[0].isEmpty()) {
+        problems.add(name + ": entry 0: the empty item has category " +
+                     std::to_string(file.items[0].category) + ", not 7");
+    }
+    for (int entry : kShopStock) {
+        if (entry >= static_cast<int>(file.items.size())) {
+            problems.add(name + ": entry " + std::to_string(entry) +
+                         ": missing; the shop stocks it");
+        }
+    }
+    for (std::size_t i = 0; i < file.items.size(); ++i) {
+        checkItem(file.items[i], name + ": entry " + std::to_string(i), problems);
+    }
+}
+
+void checkOpponentFile(const std::filesystem::path& path, Problems& problems) {
+    const std::string name = path.string();
+    const std::optional<Bytes> bytes = readWholeFile(path);
+    if (!bytes) {
+        problems.add(name + ": missing or unreadable");
+        return;
+    }
+    const Parsed<std::vector<Character>> opponents = readOpponentFile(*bytes);
+    if (!opponents.ok()) {
+        problems.add(name + ": byte " + std::to_string(opponents.error().offset) + ": " +
+                     opponents.error().what);
+        return;
+    }
+    if (opponents.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+        problems.add(name + ": " + std::to_string(opponents.value().size()) +
+                     " opponents; the Korvo needs at least " + std::to_string(kOpponentsNeeded));
+    }
+    for (std::size_t i = 0; i < opponents.value().size(); ++i) {
+        const Character& opponent = opponents.value()[i];
+        const std::string entry = name + ": entry " + std::to_string(i);
+        for (std::size_t slot = 0; slot < opponent.equipment.size(); ++slot) {
+            checkItem(opponent.equipment[slot], entry + ": equipment " + std::to_string(slot),
+                      problems);
+        }
+        for (std::size_t slot = 0; slot < opponent.inventory.size(); ++slot) {
+            checkItem(opponent.inventory[slot], entry + ": inventory " + std::to_string(slot),
+                      problems);
+        }
+    }
+}
+
+}  // namespace
+
+bool checkGameFolder(const std::filesystem::path& folder, std::ostream& err) {
+    Problems problems(err);
+    checkItemFile(folder / kItemFileName, problems);
+    checkOpponentFile(folder / kOpponentFileName, problems);
+    return problems.count() == 0;
+}
+
+}  // namespace korvo::data
