@@ -46,7 +46,7 @@ StatusPanel::StatusPanel(Prompt& prompt, QWidget* parent)
                                                  tr("Access."), tr("Access.")};
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
         equipmentFields_[slot] = addField(slotLabels[slot], 3 + slot, 0, 5);
-        equipmentFields_[slot]->setMinimumWidth(dialogUnits(this, 120, 0).width());
+        equipmentFields_[slot]->setMinimumWidth(dialogUnits(this, 100, 0).width());
         connect(equipmentFields_[slot], &ValueField::clicked, this,
                 [this, slot] { equipmentClicked(slot); });
     }

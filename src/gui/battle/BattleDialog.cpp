@@ -90,6 +90,13 @@ BattleDialog::~BattleDialog() {
 
 void BattleDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The screen stands in the middle with the hero's panel left of it and the opponent's right.
+    centreOnDesktop(this);
+    const QRect frame = frameGeometry();
+    const int gap = dialogUnits(this, 4, 0).width();
+    placeWindow(&heroPanel_, QPoint(frame.left() - gap - heroPanel_.frameGeometry().width(),
+                                    heroPanel_.pos().y()));
+    placeWindow(&opponentPanel_, QPoint(frame.right() + gap, opponentPanel_.pos().y()));
     if (battle_->ended() == BattleEnd::None && !clock_.isActive()) {
         clock_.start();
     }
@@ -162,6 +169,13 @@ void BattleDialog::showStatus(const Character& character) {
 void BattleDialog::showBattle() {
     for (int i = 0; i < kCommandCount; ++i) {
         buttons_[i]->setEnabled(battle_->isEnabled(Command(i)));
+    }
+    // When the hero's turn comes, the keyboard is on "Attack" unless it is on another command.
+    QWidget* focused = focusWidget();
+    const bool onCommand = focused != nullptr && focused->isEnabled() &&
+                           std::find(buttons_.begin(), buttons_.end(), focused) != buttons_.end();
+    if (!onCommand && commandButton(Command::Attack)->isEnabled()) {
+        commandButton(Command::Attack)->setFocus();
     }
     heroGauge_->setValue(battle_->heroGauge());
     opponentGauge_->setValue(battle_->opponentGauge());

@@ -29,7 +29,11 @@ OpponentSelectDialog::OpponentSelectDialog(QWidget* parent)
     layout->addWidget(buttons);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
-    connect(list_, &QListWidget::itemActivated, ok_, &QPushButton::click);
+    // Enter or a double click on a group chooses it, even before it was selected.
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        item->setSelected(true);
+        ok_->click();
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         const QList<QListWidgetItem*> selected = list_->selectedItems();
         if (selected.isEmpty()) {

@@ -64,10 +64,21 @@ Answer fromQt(int button) {
 
 }  // namespace
 
+QWidget* MessageBoxPrompt::ownerWindow() const {
+    if (parent_ != nullptr) {
+        return parent_;
+    }
+    // A box stands in front of the screen the player is using.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return QApplication::activeWindow();
+}
+
 Answer MessageBoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
     QMessageBox box(toQt(icon), QApplication::applicationDisplayName(),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    toQt(buttons), parent_);
+                    toQt(buttons), ownerWindow());
     box.setEscapeButton(escapeAnswer(buttons));
     box.setDefaultButton(buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel
                              ? QMessageBox::Yes

@@ -7,7 +7,8 @@
 
 namespace korvo::gui {
 
-// The game's message boxes: the core's questions and messages shown as modal QMessageBoxes.
+// The game's message boxes: the core's questions and messages shown as modal QMessageBoxes, in
+// front of the given window or, without one, of the window the player is using.
 class MessageBoxPrompt final : public Prompt {
 public:
     explicit MessageBoxPrompt(QWidget* parent = nullptr) : parent_(parent) {}
@@ -16,6 +17,8 @@ public:
     Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
 
 private:
+    QWidget* ownerWindow() const;
+
     QPointer<QWidget> parent_;
 };
 

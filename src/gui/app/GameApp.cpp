@@ -1,0 +1,131 @@
+#include "GameApp.h"
+
+#include "MainMenuDialog.h"
+#include "NameEntryDialog.h"
+#include "Prompt.h"
+#include "StatusPanel.h"
+#include "battle/KorvoVisit.h"
+#include "data/ItemDatabase.h"
+#include "data/Savegame.h"
+#include "screens/InventoryDialog.h"
+#include "screens/StatusDialog.h"
+#include "town/AbilitiesDialog.h"
+#include "town/ApothecaryDialog.h"
+#include "town/ShopDialog.h"
+#include "ui/Placement.h"
+
+namespace korvo::gui {
+
+GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolder)
+    : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {}
+
+GameApp::~GameApp() {
+    if (menu_) {
+        menu_->hide();
+    }
+    menu_.reset();
+    if (panel_) {
+        panel_->hide();
+    }
+    panel_.reset();
+    hero_.reset();
+}
+
+bool GameApp::start() {
+    panel_ = std::make_unique<StatusPanel>(prompt_);
+    menu_ = std::make_unique<MainMenuDialog>(*panel_);
+    menu_->show();
+    centreOnDesktop(menu_.get());
+    connect(menu_.get(), &MainMenuDialog::choiceMade, this, &GameApp::carryOut);
+    connect(menu_.get(), &MainMenuDialog::closeRequested, this, &GameApp::requestExit);
+    connect(panel_.get(), &StatusPanel::closeRequested, this, &GameApp::requestExit);
+
+    NameEntryDialog nameEntry(menu_.get());
+    nameEntry.exec();
+    const std::string name = nameEntry.name();
+    if (name.empty()) {
+        return false;
+    }
+
+    itemDatabase().load(gameFolder_);
+    hero_ = std::make_unique<Character>();
+    hero_->name = name;
+    if (hero_->load(gameFolder_) == LoadResult::Corrupt) {
+        prompt_.tell(kSavegameCorruptText, Icon::None);
+    }
+    panel_->attach(*hero_, true);
+    panel_->show();
+    panel_->refresh();
+    menu_->raise();
+    menu_->activateWindow();
+    return true;
+}
+
+void GameApp::carryOut(int choice) {
+    switch (choice) {
+        case MainMenuDialog::Korvo:
+            visitKorvo(*menu_, random_, gameFolder_);
+            if (hero_->hp == 0) {
+                requestExit();
+            }
+            break;
+        case MainMenuDialog::Abilities:
+            AbilitiesDialog(*panel_, random_, menu_.get()).exec();
+            break;
+        case MainMenuDialog::Inventory:
+            InventoryDialog(*panel_, menu_.get()).exec();
+            break;
+        case MainMenuDialog::Status:
+            StatusDialog(*hero_, menu_.get()).exec();
+            break;
+        case MainMenuDialog::Shop:
+            ShopDialog(*panel_, menu_.get()).exec();
+            break;
+        case MainMenuDialog::Apothecary:
+            ApothecaryDialog(*panel_, menu_.get()).exec();
+            break;
+        case MainMenuDialog::Save:
+            saveGame();
+            break;
+        default:
+            requestExit();
+    }
+}
+
+bool GameApp::saveGame() {
+    if (hero_->save(gameFolder_) == SaveResult::Failed) {
+        // Mended: a savegame that could not be written was reported as saved.
+        prompt_.tell("Your game could not be saved.", Icon::Stop);
+        return false;
+    }
+    prompt_.tell("Your game has been saved.", Icon::Exclamation);
+    return true;
+}
+
+void GameApp::requestExit() {
+    if (quitting_ || !hero_) {
+        return;
+    }
+    if (hero_->hp != 0) {
+        switch (prompt_.ask("Save your game?", Buttons::YesNoCancel, Icon::Question)) {
+            case Answer::Yes:
+                // Mended: a failed save at the end no longer loses the game; it keeps running.
+                if (!saveGame()) {
+                    return;
+                }
+                break;
+            case Answer::No:
+                break;
+            default:
+                return;
+        }
+    }
+    quit();
+}
+
+void GameApp::quit() {
+    quitting_ = true;
+    emit finished();
+}
+
+}  // namespace korvo::gui

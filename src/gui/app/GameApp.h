@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <memory>
+
+#include "model/Character.h"
+
+namespace korvo {
+class Prompt;
+class Random;
+}  // namespace korvo
+
+namespace korvo::gui {
+
+class MainMenuDialog;
+class StatusPanel;
+
+// The run of the game: asks for the hero's name, loads the hero and the item database from the
+// game folder, keeps the main menu and the hero's status panel open, carries out the menu's
+// choices and ends the run with the question whether to save.
+class GameApp final : public QObject {
+    Q_OBJECT
+
+public:
+    GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolder);
+    ~GameApp() override;
+
+    // Start-up. False when the player gave no name: the run ends at once.
+    bool start();
+
+    Character* hero() const { return hero_.get(); }
+    MainMenuDialog* mainMenu() const { return menu_.get(); }
+    StatusPanel* statusPanel() const { return panel_.get(); }
+
+    // The main menu's close request: "Save your game?" unless the hero has fallen.
+    void requestExit();
+
+signals:
+    // The run is over; the caller leaves the event loop.
+    void finished();
+
+private:
+    void carryOut(int choice);
+    // Saves and says so; false when the savegame could not be written.
+    bool saveGame();
+    void quit();
+
+    Random& random_;
+    Prompt& prompt_;
+    std::filesystem::path gameFolder_;
+    // Destroyed in the opposite order: the menu, then the panel, then the hero.
+    std::unique_ptr<Character> hero_;
+    std::unique_ptr<StatusPanel> panel_;
+    std::unique_ptr<MainMenuDialog> menu_;
+    bool quitting_ = false;
+};
+
+}  // namespace korvo::gui
