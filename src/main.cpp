@@ -14,7 +14,6 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvo"));
     QApplication::setApplicationVersion(korvo::gui::toQString(korvo::kGameVersion));
     QApplication::setDesktopFileName(QStringLiteral("korvo"));
     QApplication::setWindowIcon(korvo::gui::programIcon());

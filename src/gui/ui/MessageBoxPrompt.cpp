@@ -76,7 +76,7 @@ QWidget* MessageBoxPrompt::ownerWindow() const {
 }
 
 Answer MessageBoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
-    QMessageBox box(toQt(icon), QApplication::applicationDisplayName(),
+    QMessageBox box(toQt(icon), QStringLiteral("Korvo"),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     toQt(buttons), ownerWindow());
     box.setEscapeButton(escapeAnswer(buttons));
