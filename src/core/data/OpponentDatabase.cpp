@@ -1,7 +1,7 @@
 #include "OpponentDatabase.h"
 
+#include "CharacterRecord.h"
 #include "Files.h"
-#include "ItemRecord.h"
 #include "Random.h"
 #include "Version.h"
 
@@ -21,17 +21,7 @@ void readOpponentRecord(ByteReader& reader, Character& opponent) {
     reader.read(opponent.spd, "Spd");
     reader.read(opponent.points, "points");
     reader.read(opponent.money, "money");
-    reader.read(opponent.abilities, "abilities");
-    reader.read(opponent.mimicSkills, "mimic skills");
-    for (auto& level : opponent.spells) {
-        reader.read(level, "spells");
-    }
-    for (Item& item : opponent.equipment) {
-        readItemRecord(reader, item);
-    }
-    for (Item& item : opponent.inventory) {
-        readItemRecord(reader, item);
-    }
+    readLearnedAndItems(reader, opponent);
     reader.readString(opponent.name, "name length");
 }
 
@@ -41,17 +31,7 @@ void writeOpponentRecord(ByteWriter& writer, const Character& opponent) {
                        opponent.points, opponent.money}) {
         writer.write(static_cast<std::int32_t>(number));
     }
-    writer.write(opponent.abilities);
-    writer.write(opponent.mimicSkills);
-    for (const auto& level : opponent.spells) {
-        writer.write(level);
-    }
-    for (const Item& item : opponent.equipment) {
-        writeItemRecord(writer, item);
-    }
-    for (const Item& item : opponent.inventory) {
-        writeItemRecord(writer, item);
-    }
+    writeLearnedAndItems(writer, opponent);
     writer.writeString(opponent.name);
 }
 

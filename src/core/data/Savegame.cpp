@@ -1,7 +1,7 @@
 #include "Savegame.h"
 
+#include "CharacterRecord.h"
 #include "Files.h"
-#include "ItemRecord.h"
 #include "Version.h"
 
 namespace korvo {
@@ -20,17 +20,7 @@ Bytes writeSavegame(const Character& hero) {
                        hero.points, hero.money}) {
         writer.write(static_cast<std::int32_t>(number));
     }
-    writer.write(hero.abilities);
-    writer.write(hero.mimicSkills);
-    for (const auto& level : hero.spells) {
-        writer.write(level);
-    }
-    for (const Item& item : hero.equipment) {
-        writeItemRecord(writer, item);
-    }
-    for (const Item& item : hero.inventory) {
-        writeItemRecord(writer, item);
-    }
+    writeLearnedAndItems(writer, hero);
     return writer.take();
 }
 
@@ -50,17 +40,7 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
                         &hero.mag, &hero.points, &hero.money}) {
         reader.read(*number, "statistics");
     }
-    reader.read(hero.abilities, "abilities");
-    reader.read(hero.mimicSkills, "mimic skills");
-    for (auto& level : hero.spells) {
-        reader.read(level, "spells");
-    }
-    for (Item& item : hero.equipment) {
-        readItemRecord(reader, item);
-    }
-    for (Item& item : hero.inventory) {
-        readItemRecord(reader, item);
-    }
+    readLearnedAndItems(reader, hero);
     // Mended: a savegame that ends early or holds an impossible length is refused whole, like
     // one of another version, instead of leaving the hero half read.
     if (reader.fault()) {
