@@ -1,18 +1,18 @@
 // Korvo: starts the game in the working directory, which holds ITEM.DAT, OPP.DAT and the
 // savegames.
-#include <QApplication>
 #include <ctime>
 #include <filesystem>
 
 #include "Random.h"
 #include "Version.h"
 #include "app/GameApp.h"
+#include "ui/GuardedApplication.h"
 #include "ui/MessageBoxPrompt.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Text.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    korvo::gui::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvo"));
     QApplication::setApplicationVersion(korvo::gui::toQString(korvo::kGameVersion));
     QApplication::setDesktopFileName(QStringLiteral("korvo"));

@@ -11,6 +11,7 @@
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
 #include "app/StatusPanel.h"
+#include "ui/GuardedApplication.h"
 
 namespace korvo::gui {
 namespace {
@@ -94,6 +95,23 @@ TEST(MainMenuDialog, EscapeAndCloseAskToExit) {
     menu.close();
     EXPECT_EQ(closing.count(), 2);
     EXPECT_TRUE(menu.isVisible());
+}
+
+// An object whose event handler fails.
+class Failing final : public QObject {
+public:
+    bool event(QEvent*) override { throw std::runtime_error("the dice rolled away"); }
+};
+
+TEST(GuardedApplication, AnErrorInAnEventIsReportedAndTheGameGoesOn) {
+    auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    QStringList reported;
+    application->setErrorReporter([&](const QString& what) { reported << what; });
+    Failing failing;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&failing, &event));
+    EXPECT_EQ(reported, QStringList{"the dice rolled away"});
 }
 
 }  // namespace
