@@ -112,6 +112,7 @@ TEST(GuardedApplication, AnErrorInAnEventIsReportedAndTheGameGoesOn) {
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&failing, &event));
     EXPECT_EQ(reported, QStringList{"the dice rolled away"});
+    application->setErrorReporter([](const QString&) {});
 }
 
 }  // namespace
