@@ -399,7 +399,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OpponentHpDiffers", "{\"opponents\": [{}, {\"hp\": 10, \"maxHp\": 12}]}",
                     "$.opponents[1].maxHp"},
         RefusedCase{"OpponentMpDiffers", "{\"opponents\": [{\"mp\": 0, \"maxMp\": 1}]}",
-                    "$.opponents[0].maxMp"}),
+                    "$.opponents[0].maxMp"},
+        // No data file keeps a character's ailments or enchantments, so none is dropped silently.
+        RefusedCase{"SavegameWithAilments",
+                    "{\"hero\": {\"name\": \"A\", \"ailments\": [\"Poison\"]}}", "$.hero.ailments"},
+        RefusedCase{"OpponentWithEnchantments", "{\"opponents\": [{\"enchantments\": []}]}",
+                    "$.opponents[0].enchantments"}),
     test::CaseName{});
 
 TEST(KorvoData, BuildTakesTheFlexibleCharacterForm) {
