@@ -72,7 +72,8 @@ Step objectStep(const Json& json, const std::string& path) {
     if (json.size() != 1) {
         throw JsonError(path, "a step object holds one key, not " + std::to_string(json.size()));
     }
-    const auto& [key, value] = *json.items().begin();
+    const std::string key = json.begin().key();
+    const Json& value = json.begin().value();
     const std::string at = json::memberPath(path, key);
     Step step{.text = json.dump()};
     if (key == "ticks") {
