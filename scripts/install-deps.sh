@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-svg-dev
   nlohmann-json3-dev
+  libbenchmark-dev
 )
 
 missing=()

@@ -1,13 +1,12 @@
 // korvo-data, run as a process on files the tests write into their own folders.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
 #include "KorvoJson.h"
+#include "Program.h"
 #include "Random.h"
 #include "TempFolder.h"
 #include "TestItems.h"
@@ -19,44 +18,14 @@ namespace korvo {
 namespace {
 
 using json::Json;
+using test::lines;
+using test::Outcome;
 using test::TempFolder;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& text) {
-    std::string result = "'";
-    for (char c : text) {
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return result + "'";
-}
-
-std::string text(const Bytes& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
+using test::text;
 
 // Runs korvo-data in `folder` with `args`; relative file names are the folder's.
 Outcome korvoData(const TempFolder& folder, const std::vector<std::string>& args) {
-    std::string command =
-        "cd " + quoted(folder.path().string()) + " && " + quoted(KORVO_DATA_PROGRAM);
-    for (const std::string& arg : args) {
-        command += " " + quoted(arg);
-    }
-    command += " > .stdout 2> .stderr";
-    const int raw = std::system(command.c_str());
-    Outcome run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    run.out = text(folder.read(".stdout"));
-    run.err = text(folder.read(".stderr"));
-    return run;
-}
-
-int lines(const std::string& output) {
-    return static_cast<int>(std::count(output.begin(), output.end(), '\n'));
+    return test::runProgram(KORVO_DATA_PROGRAM, folder, args);
 }
 
 // ---- Fixtures: files that use every corner of their formats ----
@@ -399,7 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OpponentHpDiffers", "{\"opponents\": [{}, {\"hp\": 10, \"maxHp\": 12}]}",
                     "$.opponents[1].maxHp"},
         RefusedCase{"OpponentMpDiffers", "{\"opponents\": [{\"mp\": 0, \"maxMp\": 1}]}",
-                    "$.opponents[0].maxMp"}),
+                    "$.opponents[0].maxMp"},
+        // No data file keeps a character's ailments or enchantments, so none is dropped silently.
+        RefusedCase{"SavegameWithAilments",
+                    "{\"hero\": {\"name\": \"A\", \"ailments\": [\"Poison\"]}}", "$.hero.ailments"},
+        RefusedCase{"OpponentWithEnchantments", "{\"opponents\": [{\"enchantments\": []}]}",
+                    "$.opponents[0].enchantments"}),
     test::CaseName{});
 
 TEST(KorvoData, BuildTakesTheFlexibleCharacterForm) {

@@ -16,24 +16,13 @@ namespace korvo::json {
 JsonError::JsonError(std::string where, const std::string& problem)
     : std::runtime_error(where + ": " + problem), where_(std::move(where)), problem_(problem) {}
 
-namespace {
-
-constexpr std::string_view kRoot = "$";
-
-std::string member(const std::string& path, std::string_view key) {
+std::string memberPath(const std::string& path, std::string_view key) {
     return path + "." + std::string(key);
 }
 
-std::string element(const std::string& path, std::size_t index) {
+std::string elementPath(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
-
-const Json* find(const Json& object, std::string_view key) {
-    const auto it = object.find(std::string(key));
-    return it == object.end() ? nullptr : &*it;
-}
-
-// ---- Shapes ----
 
 void requireObject(const Json& json, const std::string& path) {
     if (!json.is_object()) {
@@ -47,25 +36,14 @@ void requireArray(const Json& json, const std::string& path) {
     }
 }
 
-// A key that names no field is refused, so a misspelt key is never silently ignored.
 void refuseUnknownKeys(const Json& object, const std::string& path,
                        const std::vector<std::string_view>& keys) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            throw JsonError(member(path, key), "no such key here");
+            throw JsonError(memberPath(path, key), "no such key here");
         }
     }
 }
-
-const Json& required(const Json& object, const std::string& path, std::string_view key) {
-    const Json* value = find(object, key);
-    if (value == nullptr) {
-        throw JsonError(path, "\"" + std::string(key) + "\" is missing");
-    }
-    return *value;
-}
-
-// ---- Numbers ----
 
 std::int64_t wholeNumber(const Json& json, const std::string& path, std::int64_t low,
                          std::int64_t high) {
@@ -83,6 +61,25 @@ std::int64_t wholeNumber(const Json& json, const std::string& path, std::int64_t
     return value;
 }
 
+const Json* findKey(const Json& object, std::string_view key) {
+    const auto it = object.find(std::string(key));
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json& requiredKey(const Json& object, const std::string& path, std::string_view key) {
+    const Json* value = findKey(object, key);
+    if (value == nullptr) {
+        throw JsonError(path, "\"" + std::string(key) + "\" is missing");
+    }
+    return *value;
+}
+
+namespace {
+
+constexpr std::string_view kRoot = "$";
+
+// ---- Numbers ----
+
 int int32(const Json& json, const std::string& path) {
     return static_cast<int>(wholeNumber(json, path, std::numeric_limits<std::int32_t>::min(),
                                         std::numeric_limits<std::int32_t>::max()));
@@ -92,9 +89,9 @@ std::uint8_t byte(const Json& json, const std::string& path) {
     return static_cast<std::uint8_t>(wholeNumber(json, path, 0, 255));
 }
 
-void checkVersion(const Json& document) {
-    if (const Json* version = find(document, "version")) {
-        const std::string path = member(std::string(kRoot), "version");
+void checkVersion(const Json& document, const std::string& documentPath) {
+    if (const Json* version = findKey(document, "version")) {
+        const std::string path = memberPath(documentPath, "version");
         const std::int64_t number = wholeNumber(*version, path, 0, 0xFFFFFFFF);
         if (number != kDataVersion) {
             throw JsonError(path, "version " + std::to_string(number) + "; this game builds " +
@@ -181,8 +178,8 @@ std::string nameFromJson(const Json& json, const std::string& path) {
             path, std::string("a string or {\"hex\": ...} expected, not ") + json.type_name());
     }
     refuseUnknownKeys(json, path, {"hex"});
-    const std::string hexPath = member(path, "hex");
-    const Json& hex = required(json, path, "hex");
+    const std::string hexPath = memberPath(path, "hex");
+    const Json& hex = requiredKey(json, path, "hex");
     if (!hex.is_string()) {
         throw JsonError(hexPath, "a string of hex digits expected");
     }
@@ -220,7 +217,7 @@ std::uint32_t bitsFromJson(const Json& json, const std::string& path,
         const auto at = std::find(names.begin(), names.end(),
                                   name.is_string() ? name.get<std::string>() : std::string());
         if (!name.is_string() || at == names.end()) {
-            throw JsonError(element(path, i), "no bit is named " + name.dump());
+            throw JsonError(elementPath(path, i), "no bit is named " + name.dump());
         }
         bits |= 1u << (at - names.begin());
     }
@@ -297,19 +294,19 @@ struct ItemReader {
     const std::string& path;
 
     void number(std::string_view name, int& field) {
-        if (const Json* value = find(in, name)) {
-            field = int32(*value, member(path, name));
+        if (const Json* value = findKey(in, name)) {
+            field = int32(*value, memberPath(path, name));
         }
     }
     void bonus(std::string_view name, std::uint8_t& field) {
-        if (const Json* value = find(in, name)) {
-            field = bonusFromJson(*value, member(path, name));
+        if (const Json* value = findKey(in, name)) {
+            field = bonusFromJson(*value, memberPath(path, name));
         }
     }
     template <typename Word, std::size_t N>
     void bits(std::string_view name, Word& field, const std::array<std::string_view, N>& names) {
-        if (const Json* value = find(in, name)) {
-            field = static_cast<Word>(bitsFromJson(*value, member(path, name), names));
+        if (const Json* value = findKey(in, name)) {
+            field = static_cast<Word>(bitsFromJson(*value, memberPath(path, name), names));
         }
     }
 };
@@ -322,7 +319,7 @@ void itemsFromJson(const Json& json, const std::string& path, std::array<Item, N
                                   std::to_string(json.size()));
     }
     for (std::size_t i = 0; i < json.size(); ++i) {
-        slots[i] = itemFromJson(json[i], element(path, i));
+        slots[i] = itemFromJson(json[i], elementPath(path, i));
     }
 }
 
@@ -354,19 +351,48 @@ constexpr std::array<NumberField, 9> CHARACTER_NUMBERS = {{
     {"money", &Character::money},
 }};
 
-const std::vector<std::string_view>& characterKeys() {
-    static const std::vector<std::string_view> keys = [] {
-        std::vector<std::string_view> list{"name"};
-        for (const NumberField& number : CHARACTER_NUMBERS) {
-            list.push_back(number.key);
+constexpr std::string_view kEnchantmentsKey = "enchantments";
+constexpr std::string_view kAilmentsKey = "ailments";
+
+std::vector<std::string_view> makeCharacterKeys(BitWords words) {
+    std::vector<std::string_view> list{"name"};
+    for (const NumberField& number : CHARACTER_NUMBERS) {
+        list.push_back(number.key);
+    }
+    if (words == BitWords::Included) {
+        list.push_back(kEnchantmentsKey);
+        list.push_back(kAilmentsKey);
+    }
+    for (std::string_view key : {"abilities", "mimicSkills", "spells", "equipment", "inventory"}) {
+        list.push_back(key);
+    }
+    return list;
+}
+
+const std::vector<std::string_view>& characterKeys(BitWords words) {
+    static const std::vector<std::string_view> omitted = makeCharacterKeys(BitWords::Omitted);
+    static const std::vector<std::string_view> included = makeCharacterKeys(BitWords::Included);
+    return words == BitWords::Included ? included : omitted;
+}
+
+void readBitWords(const Json& json, const std::string& path, Character& character) {
+    if (const Json* enchantments = findKey(json, kEnchantmentsKey)) {
+        character.enchantments = static_cast<EnchantmentSet>(
+            bitsFromJson(*enchantments, memberPath(path, kEnchantmentsKey), ENCHANTMENT_NAMES));
+    }
+    if (const Json* ailments = findKey(json, kAilmentsKey)) {
+        character.ailments = static_cast<AilmentSet>(
+            bitsFromJson(*ailments, memberPath(path, kAilmentsKey), AILMENT_NAMES));
+    }
+}
+
+void refuseBitWords(const Json& json, const std::string& path) {
+    for (std::string_view key : {kEnchantmentsKey, kAilmentsKey}) {
+        if (findKey(json, key) != nullptr) {
+            throw JsonError(memberPath(path, key),
+                            "the data files keep no " + std::string(key) + " of a character");
         }
-        for (std::string_view key :
-             {"abilities", "mimicSkills", "spells", "equipment", "inventory"}) {
-            list.push_back(key);
-        }
-        return list;
-    }();
-    return keys;
+    }
 }
 
 // Abilities or mimic skills: 16 numbers, or the names of those learned.
@@ -381,7 +407,7 @@ void learnedFromJson(const Json& json, const std::string& path,
                                       std::to_string(json.size()) + " entries");
         }
         for (std::size_t i = 0; i < learned.size(); ++i) {
-            learned[i] = byte(json[i], element(path, i));
+            learned[i] = byte(json[i], elementPath(path, i));
         }
         return;
     }
@@ -390,7 +416,7 @@ void learnedFromJson(const Json& json, const std::string& path,
         const auto at = std::find(names.begin(), names.end(),
                                   name.is_string() ? name.get<std::string>() : std::string());
         if (!name.is_string() || at == names.end()) {
-            throw JsonError(element(path, i), "nothing to learn is named " + name.dump());
+            throw JsonError(elementPath(path, i), "nothing to learn is named " + name.dump());
         }
         learned[static_cast<std::size_t>(at - names.begin())] = 1;
     }
@@ -406,13 +432,13 @@ void spellsFromJson(const Json& json, const std::string& path, SpellTable<std::u
         }
         for (std::size_t level = 0; level < spells.size(); ++level) {
             const Json& row = json[level];
-            const std::string rowPath = element(path, level);
+            const std::string rowPath = elementPath(path, level);
             requireArray(row, rowPath);
             if (row.size() != kSpellColumns) {
                 throw JsonError(rowPath, "8 numbers expected, not " + std::to_string(row.size()));
             }
             for (std::size_t column = 0; column < spells[level].size(); ++column) {
-                spells[level][column] = byte(row[column], element(rowPath, column));
+                spells[level][column] = byte(row[column], elementPath(rowPath, column));
             }
         }
         return;
@@ -429,7 +455,7 @@ void spellsFromJson(const Json& json, const std::string& path, SpellTable<std::u
             }
         }
         if (!found) {
-            throw JsonError(element(path, i), "no spell is named " + name.dump());
+            throw JsonError(elementPath(path, i), "no spell is named " + name.dump());
         }
     }
 }
@@ -437,12 +463,12 @@ void spellsFromJson(const Json& json, const std::string& path, SpellTable<std::u
 // An opponent's file holds one number for a value and its maximum.
 void linkToMaximum(const Json& json, const std::string& path, std::string_view key,
                    std::string_view maxKey, int& value, int& maximum) {
-    const bool hasValue = find(json, key) != nullptr;
-    const bool hasMaximum = find(json, maxKey) != nullptr;
+    const bool hasValue = findKey(json, key) != nullptr;
+    const bool hasMaximum = findKey(json, maxKey) != nullptr;
     if (hasValue && hasMaximum && value != maximum) {
-        throw JsonError(member(path, maxKey), std::to_string(maximum) + " differs from " +
-                                                  std::string(key) + " " + std::to_string(value) +
-                                                  "; an opponent has one number for both");
+        throw JsonError(memberPath(path, maxKey),
+                        std::to_string(maximum) + " differs from " + std::string(key) + " " +
+                            std::to_string(value) + "; an opponent has one number for both");
     }
     if (hasValue) {
         maximum = value;
@@ -478,18 +504,22 @@ Item itemFromJson(const Json& json, const std::string& path) {
     requireObject(json, path);
     refuseUnknownKeys(json, path, itemKeys());
     Item item;
-    if (const Json* name = find(json, "name")) {
-        item.name = nameFromJson(*name, member(path, "name"));
+    if (const Json* name = findKey(json, "name")) {
+        item.name = nameFromJson(*name, memberPath(path, "name"));
     }
     visitItemFields(item, ItemReader{json, path});
     return item;
 }
 
-Json characterToJson(const Character& character) {
+Json characterToJson(const Character& character, BitWords words) {
     Json out = Json::object();
     out["name"] = nameToJson(character.name);
     for (const NumberField& number : CHARACTER_NUMBERS) {
         out[std::string(number.key)] = character.*number.field;
+    }
+    if (words == BitWords::Included) {
+        out["enchantments"] = bitsToJson(character.enchantments, ENCHANTMENT_NAMES);
+        out["ailments"] = bitsToJson(character.ailments, AILMENT_NAMES);
     }
     out["abilities"] = character.abilities;
     out["mimicSkills"] = character.mimicSkills;
@@ -499,37 +529,43 @@ Json characterToJson(const Character& character) {
     return out;
 }
 
-Character characterFromJson(const Json& json, const std::string& path, Role role) {
+Character characterFromJson(const Json& json, const std::string& path, Role role, BitWords words) {
     requireObject(json, path);
-    refuseUnknownKeys(json, path, characterKeys());
     Character character;
-    if (const Json* name = find(json, "name")) {
-        character.name = nameFromJson(*name, member(path, "name"));
+    if (words == BitWords::Included) {
+        readBitWords(json, path, character);
+    } else {
+        refuseBitWords(json, path);
+    }
+    refuseUnknownKeys(json, path, characterKeys(words));
+    if (const Json* name = findKey(json, "name")) {
+        character.name = nameFromJson(*name, memberPath(path, "name"));
     }
     for (const NumberField& number : CHARACTER_NUMBERS) {
-        if (const Json* value = find(json, number.key)) {
-            character.*number.field = int32(*value, member(path, number.key));
+        if (const Json* value = findKey(json, number.key)) {
+            character.*number.field = int32(*value, memberPath(path, number.key));
         }
     }
     if (role == Role::Opponent) {
         linkToMaximum(json, path, "hp", "maxHp", character.hp, character.maxHp);
         linkToMaximum(json, path, "mp", "maxMp", character.mp, character.maxMp);
     }
-    if (const Json* abilities = find(json, "abilities")) {
-        learnedFromJson(*abilities, member(path, "abilities"), ABILITY_NAMES, character.abilities);
+    if (const Json* abilities = findKey(json, "abilities")) {
+        learnedFromJson(*abilities, memberPath(path, "abilities"), ABILITY_NAMES,
+                        character.abilities);
     }
-    if (const Json* mimicSkills = find(json, "mimicSkills")) {
-        learnedFromJson(*mimicSkills, member(path, "mimicSkills"), MIMIC_SKILL_NAMES,
+    if (const Json* mimicSkills = findKey(json, "mimicSkills")) {
+        learnedFromJson(*mimicSkills, memberPath(path, "mimicSkills"), MIMIC_SKILL_NAMES,
                         character.mimicSkills);
     }
-    if (const Json* spells = find(json, "spells")) {
-        spellsFromJson(*spells, member(path, "spells"), character.spells);
+    if (const Json* spells = findKey(json, "spells")) {
+        spellsFromJson(*spells, memberPath(path, "spells"), character.spells);
     }
-    if (const Json* equipment = find(json, "equipment")) {
-        itemsFromJson(*equipment, member(path, "equipment"), character.equipment);
+    if (const Json* equipment = findKey(json, "equipment")) {
+        itemsFromJson(*equipment, memberPath(path, "equipment"), character.equipment);
     }
-    if (const Json* inventory = find(json, "inventory")) {
-        itemsFromJson(*inventory, member(path, "inventory"), character.inventory);
+    if (const Json* inventory = findKey(json, "inventory")) {
+        itemsFromJson(*inventory, memberPath(path, "inventory"), character.inventory);
     }
     return character;
 }
@@ -548,22 +584,21 @@ Json itemFileToJson(const ItemFile& file) {
     return out;
 }
 
-std::vector<Item> itemFileFromJson(const Json& json) {
-    const std::string root(kRoot);
+std::vector<Item> itemFileFromJson(const Json& json, const std::string& root) {
     requireObject(json, root);
     refuseUnknownKeys(json, root, {"version", "layout", "items"});
-    checkVersion(json);
-    if (const Json* layout = find(json, "layout")) {
+    checkVersion(json, root);
+    if (const Json* layout = findKey(json, "layout")) {
         if (*layout != "current" && *layout != "legacy") {
-            throw JsonError(member(root, "layout"), "\"current\" or \"legacy\" expected");
+            throw JsonError(memberPath(root, "layout"), "\"current\" or \"legacy\" expected");
         }
     }
-    const Json& list = required(json, root, "items");
-    const std::string path = member(root, "items");
+    const Json& list = requiredKey(json, root, "items");
+    const std::string path = memberPath(root, "items");
     requireArray(list, path);
     std::vector<Item> items;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        items.push_back(itemFromJson(list[i], element(path, i)));
+        items.push_back(itemFromJson(list[i], elementPath(path, i)));
     }
     return items;
 }
@@ -580,13 +615,13 @@ std::vector<Character> opponentFileFromJson(const Json& json) {
     const std::string root(kRoot);
     requireObject(json, root);
     refuseUnknownKeys(json, root, {"version", "opponents"});
-    checkVersion(json);
-    const Json& list = required(json, root, "opponents");
-    const std::string path = member(root, "opponents");
+    checkVersion(json, root);
+    const Json& list = requiredKey(json, root, "opponents");
+    const std::string path = memberPath(root, "opponents");
     requireArray(list, path);
     std::vector<Character> opponents;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        opponents.push_back(characterFromJson(list[i], element(path, i), Role::Opponent));
+        opponents.push_back(characterFromJson(list[i], elementPath(path, i), Role::Opponent));
     }
     return opponents;
 }
@@ -599,11 +634,11 @@ Character savegameFromJson(const Json& json) {
     const std::string root(kRoot);
     requireObject(json, root);
     refuseUnknownKeys(json, root, {"version", "hero"});
-    checkVersion(json);
-    const std::string path = member(root, "hero");
-    Character hero = characterFromJson(required(json, root, "hero"), path, Role::Hero);
+    checkVersion(json, root);
+    const std::string path = memberPath(root, "hero");
+    Character hero = characterFromJson(requiredKey(json, root, "hero"), path, Role::Hero);
     if (hero.name.empty()) {
-        throw JsonError(member(path, "name"), "a savegame needs a hero with a name");
+        throw JsonError(memberPath(path, "name"), "a savegame needs a hero with a name");
     }
     return hero;
 }

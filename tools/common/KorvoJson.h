@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +40,21 @@ private:
 // Parses JSON text; a syntax error is a JsonError at its byte offset.
 Json parse(std::string_view text);
 
+// Pieces for reading other documents in the same manner: JSON paths, shapes and numbers, each
+// refusing what does not fit with a JsonError at `path`.
+std::string memberPath(const std::string& path, std::string_view key);  // "$.hero"
+std::string elementPath(const std::string& path, std::size_t index);    // "$.steps[3]"
+// The value of `key` in `object`, or nullptr; requiredKey refuses an object without it.
+const Json* findKey(const Json& object, std::string_view key);
+const Json& requiredKey(const Json& object, const std::string& path, std::string_view key);
+void requireObject(const Json& json, const std::string& path);
+void requireArray(const Json& json, const std::string& path);
+// Refuses a key that is not in `keys`, so that a misspelt key is never silently ignored.
+void refuseUnknownKeys(const Json& object, const std::string& path,
+                       const std::vector<std::string_view>& keys);
+std::int64_t wholeNumber(const Json& json, const std::string& path, std::int64_t low,
+                         std::int64_t high);
+
 // An item:
 //   {"name": "Short Sword", "category": 1, "subtype": 0, "dice": 1, "sides": 6, "plus": 0,
 //    "value": 30, "statBonus": 0, "bonusPow": false, "bonusSpd": false, "bonusMag": false,
@@ -47,6 +64,11 @@ Json parse(std::string_view text);
 // {"hex": "..."}, its bytes in hex, which is taken too.
 Json itemToJson(const Item& item);
 Item itemFromJson(const Json& json, const std::string& path);
+
+// Whether a character's enchantment and ailment words belong to its form, as lists of bit names
+// ("ailments": ["Poison", "Sleep"]; a number is taken too). The data files store neither word; a
+// battle scenario and its replay do.
+enum class BitWords { Omitted, Included };
 
 // Who a character is. An opponent's file holds one number for hp and maxHp (and for mp and
 // maxMp): reading one takes the other's value when it is left out and refuses them when they
@@ -59,15 +81,17 @@ enum class Role { Hero, Opponent };
 //    "equipment": [5 items], "inventory": [10 items]}
 // Reading also takes abilities and mimic skills as lists of their names, spells as one list of
 // spell names, shorter equipment and inventory lists (the rest empty items), and leaves missing
-// keys at the values of a new hero. Enchantments and ailments are not part of the form.
-Json characterToJson(const Character& character);
-Character characterFromJson(const Json& json, const std::string& path, Role role);
+// keys at the values of a new hero. With BitWords::Included the form also holds "enchantments" and
+// "ailments" after "money"; without, reading refuses them, as no file could keep them.
+Json characterToJson(const Character& character, BitWords words = BitWords::Omitted);
+Character characterFromJson(const Json& json, const std::string& path, Role role,
+                            BitWords words = BitWords::Omitted);
 
 // ITEM.DAT: {"version": 2, "layout": "current", "items": [...]}; a legacy file has
 // "layout": "legacy" and no version. Reading takes either layout, as it is always written in the
-// current one.
+// current one. `path` is where the document stands in a larger one.
 Json itemFileToJson(const ItemFile& file);
-std::vector<Item> itemFileFromJson(const Json& json);
+std::vector<Item> itemFileFromJson(const Json& json, const std::string& path = "$");
 
 // OPP.DAT: {"version": 2, "opponents": [characters]}.
 Json opponentFileToJson(const std::vector<Character>& opponents);

@@ -1,6 +1,6 @@
 // korvo-data check: whether a game folder holds data files the game can play with.
-#include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "DataTool.h"
@@ -8,14 +8,11 @@
 #include "data/Files.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
+#include "town/Shop.h"
 
 namespace korvo::data {
 
 namespace {
-
-// The entries the shop stocks on its "Equipment" and "Healing" pages.
-constexpr std::array<int, 20> kShopStock = {1,  2,  3,  4,  5,  8,  9,  10, 11, 12,
-                                            13, 15, 22, 24, 26, 27, 28, 29, 31, 32};
 
 class Problems {
 public:
@@ -31,6 +28,15 @@ private:
     std::ostream& err_;
     int count_ = 0;
 };
+
+// The entries the shop stocks on its "Equipment" and "Healing" pages, in ascending order.
+std::set<int> shopStockEntries() {
+    std::set<int> entries;
+    for (const auto& page : SHOP_STOCK) {
+        entries.insert(page.begin(), page.end());
+    }
+    return entries;
+}
 
 // The highest subtype a category defines; categories without subtypes take 0.
 int lastSubtype(int category) {
@@ -89,7 +95,7 @@ void checkItemFile(const std::filesystem::path& path, Problems& problems) {
         problems.add(name + ": entry 0: the empty item has category " +
                      std::to_string(file.items[0].category) + ", not 7");
     }
-    for (int entry : kShopStock) {
+    for (int entry : shopStockEntries()) {
         if (entry >= static_cast<int>(file.items.size())) {
             problems.add(name + ": entry " + std::to_string(entry) +
                          ": missing; the shop stocks it");

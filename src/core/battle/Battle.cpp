@@ -44,7 +44,7 @@ int startingGauge(const Character& character) {
 }  // namespace
 
 Battle::Battle(Character& hero, Character& opponent, Random& random, Prompt& prompt,
-               BattleScreen& screen)
+               BattleScreen& screen, LogHistory history)
     : heroSide_(hero, random),
       opponentSide_(opponent, random),
       random_(random),
@@ -52,7 +52,8 @@ Battle::Battle(Character& hero, Character& opponent, Random& random, Prompt& pro
       screen_(screen),
       fillFactor_(fillFactorFor(hero, opponent)),
       heroGauge_(startingGauge(hero)),
-      opponentGauge_(startingGauge(opponent)) {}
+      opponentGauge_(startingGauge(opponent)),
+      log_(history) {}
 
 void Battle::tick() {
     if (ended_ != BattleEnd::None) {

@@ -45,7 +45,7 @@ public:
     static constexpr int kFullGauge = 3600;
 
     Battle(Character& hero, Character& opponent, Random& random, Prompt& prompt,
-           BattleScreen& screen);
+           BattleScreen& screen, LogHistory history = LogHistory::Kept);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
 

@@ -1,26 +1,37 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace korvo {
 
+// Whether a battle's log keeps every line written besides the eight on the screen. A replay
+// needs them all; a battle fought many times over for its outcome alone runs faster without.
+enum class LogHistory { Kept, Dropped };
+
 // The battle's narration. The screen shows the last eight lines, the oldest at the top; a new
-// line pushes the top one out. Every line written is also kept in order, for replays.
+// line pushes the top one out. Unless the history is dropped, every line written is also kept in
+// order, for replays.
 class BattleLog {
 public:
     static constexpr int kLines = 8;
 
+    explicit BattleLog(LogHistory history = LogHistory::Kept) : keeps_(history) {}
+
     void add(std::string line);
 
     // The eight lines on the screen, top to bottom; lines not yet written are empty.
-    const std::array<std::string, kLines>& lines() const { return lines_; }
-    // Every line written since the battle began.
+    std::array<std::string, kLines> lines() const;
+    // Every line written since the battle began; always empty when the history is dropped.
     const std::vector<std::string>& history() const { return history_; }
 
 private:
-    std::array<std::string, kLines> lines_;
+    LogHistory keeps_;
+    // The screen's lines as a ring: the next line written replaces the oldest, at `oldest_`.
+    std::array<std::string, kLines> ring_;
+    std::size_t oldest_ = 0;
     std::vector<std::string> history_;
 };
 

@@ -179,7 +179,7 @@ void BattleDialog::showBattle() {
     }
     heroGauge_->setValue(battle_->heroGauge());
     opponentGauge_->setValue(battle_->opponentGauge());
-    const auto& lines = battle_->log().lines();
+    const auto lines = battle_->log().lines();
     for (int i = 0; i < BattleLog::kLines; ++i) {
         logLines_[i]->setText(toQString(lines[i]));
     }

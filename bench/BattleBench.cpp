@@ -1,0 +1,88 @@
+// Battles of a new hero against the "Ruffians" of the game's content, fought as korvo-sim duel
+// fights them: the hero attacks whenever able.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "Duel.h"
+#include "Random.h"
+#include "battle/Visit.h"
+#include "data/Files.h"
+#include "data/ItemDatabase.h"
+#include "data/OpponentDatabase.h"
+#include "town/Shop.h"
+
+namespace korvo {
+namespace {
+
+const std::filesystem::path kGameDir = KORVO_GAME_DIR;
+
+// The opponents of the built OPP.DAT, and its items installed as the item database.
+const std::vector<Character>& content() {
+    static const std::vector<Character> opponents = [] {
+        itemDatabase().load(kGameDir);
+        const std::optional<Bytes> bytes = readWholeFile(kGameDir / kOpponentFileName);
+        if (!bytes) {
+            return std::vector<Character>{};
+        }
+        Parsed<std::vector<Character>> read = readOpponentFile(*bytes);
+        return read.ok() ? read.value() : std::vector<Character>{};
+    }();
+    return opponents;
+}
+
+// A new hero as the game creates him: bare hands and Pow 0, so he cannot hurt anyone.
+Character newHero() {
+    Character hero;
+    hero.name = "Ann";
+    return hero;
+}
+
+// A new hero who has bought the Kitchen Knife, the shop's first stock entry, with the 50 money
+// every hero starts with.
+Character armedNewHero() {
+    Character hero = newHero();
+    hero.equipment[Slot::RightHand] = itemDatabase().entry(SHOP_STOCK[0][0]);
+    hero.money -= hero.equipment[Slot::RightHand].price();
+    return hero;
+}
+
+void fightRuffians(benchmark::State& state, Character (*makeHero)()) {
+    const std::vector<Character>& opponents = content();
+    if (opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+        state.SkipWithError("no OPP.DAT in the build folder");
+        return;
+    }
+    const Character hero = makeHero();
+    GameRandom random(1);
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        const int entry = drawOpponentEntry(0, random);
+        const sim::Fight fight =
+            sim::fight(hero, opponents[static_cast<std::size_t>(entry)], random);
+        ticks += fight.ticks;
+        benchmark::DoNotOptimize(fight);
+    }
+    const auto battles = static_cast<double>(state.iterations());
+    state.counters["battles/s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
+    state.counters["ticks/battle"] = static_cast<double>(ticks) / std::max(battles, 1.0);
+}
+
+void NewHeroAgainstRuffians(benchmark::State& state) {
+    fightRuffians(state, newHero);
+}
+void ArmedNewHeroAgainstRuffians(benchmark::State& state) {
+    fightRuffians(state, armedNewHero);
+}
+
+BENCHMARK(NewHeroAgainstRuffians);
+BENCHMARK(ArmedNewHeroAgainstRuffians);
+
+}  // namespace
+}  // namespace korvo
+
+BENCHMARK_MAIN();

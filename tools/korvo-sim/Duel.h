@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/Battle.h"
+#include "model/Character.h"
+
+// Many battles of one hero against one opponent group, for balancing the game's content.
+namespace korvo::sim {
+
+// A battle that has not ended after this many ticks (over an hour and a half of game time) is
+// given up as unfinished, and so is one that has taken this many rolls.
+inline constexpr int kFightTickLimit = 60'000;
+inline constexpr std::uint64_t kFightRollLimit = 1'000'000;
+
+// How one battle went.
+struct Fight {
+    BattleEnd end = BattleEnd::None;  // None: given up as unfinished
+    int ticks = 0;
+};
+
+// One battle of copies of `hero` and `opponent` in which the hero attacks whenever "Attack" is
+// enabled, pressing it once a tick, and does nothing else.
+Fight fight(const Character& hero, const Character& opponent, Random& random);
+
+// What the battles against one opponent entry came to.
+struct EntryTally {
+    int entry = 0;
+    std::string name;
+    int battles = 0;
+    int won = 0;
+};
+
+struct DuelReport {
+    int battles = 0;
+    int won = 0;
+    int lost = 0;  // defeats, a battle in which both sides fell among them
+    int unfinished = 0;
+    std::vector<EntryTally> entries;  // the entries met, by entry number
+    std::int64_t ticks = 0;           // over all battles
+    double seconds = 0;               // the time the battles took
+};
+
+// Fights `battles` battles of fresh copies of `hero` against opponents drawn from `group` (0 to
+// 9) out of `opponents`, which must hold the entries the group draws, all with one generator
+// seeded with `seed`.
+DuelReport duel(const Character& hero, const std::vector<Character>& opponents, int group,
+                int battles, std::uint32_t seed);
+
+}  // namespace korvo::sim

@@ -1,0 +1,185 @@
+#include "Replay.h"
+
+#include <string>
+
+#include "SimSeams.h"
+#include "battle/Battle.h"
+#include "battle/BattleScreen.h"
+#include "data/ItemDatabase.h"
+#include "model/Spells.h"
+
+namespace korvo::sim {
+
+namespace {
+
+using json::Json;
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// Why the screen would not offer `step` now; the battle refused it.
+std::string refusal(const Battle& battle, const Step& step) {
+    const Character& hero = battle.hero();
+    if (!battle.isEnabled(Command::Attack)) {
+        return "the commands are disabled";
+    }
+    switch (step.kind) {
+        case Step::Kind::Ability:
+            return "the hero has not learned " +
+                   inQuotes(ABILITY_BUTTONS[static_cast<std::size_t>(step.ability)].label);
+        case Step::Kind::Spell:
+            if (!hero.hasAbility(Ability::Magic)) {
+                return "the hero has not learned \"Magic\"";
+            }
+            if (!hero.hasSpell(step.level, step.column)) {
+                return "the hero has not learned " + inQuotes(spellName(step.level, step.column));
+            }
+            return "the hero's mp (" + std::to_string(hero.mp) + ") do not reach the cost of " +
+                   inQuotes(spellButtonLabel(step.level, step.column));
+        case Step::Kind::Mimic:
+            if (!hero.hasAbility(Ability::Mimic)) {
+                return "the hero has not learned \"Mimic\"";
+            }
+            return "the hero has not acquired " +
+                   inQuotes(MIMIC_CHOOSER_NAMES[static_cast<std::size_t>(step.count)]);
+        case Step::Kind::Item:
+            if (!battle.isEnabled(Command::Item)) {
+                return "\"Item...\" is disabled while the hero is bound";
+            }
+            return "inventory slot " + std::to_string(step.count) + " is empty";
+        default:
+            return "the battle refused it";
+    }
+}
+
+const char* endName(BattleEnd end) {
+    switch (end) {
+        case BattleEnd::Defeat:
+            return "defeat";
+        case BattleEnd::Victory:
+            return "victory";
+        case BattleEnd::Mercy:
+            return "mercy";
+        case BattleEnd::Closed:
+            return "closed";
+        case BattleEnd::None:
+            break;
+    }
+    return "";
+}
+
+class Replayer {
+public:
+    explicit Replayer(const Scenario& scenario)
+        : hero_(scenario.hero),
+          opponent_(scenario.opponent),
+          scripted_(scenario.rolls.value_or(std::vector<int>{})),
+          seeded_(scenario.seed),
+          random_(scenario.rolls ? static_cast<Random&>(scripted_) : seeded_, kReplayRollLimit),
+          battle_(hero_, opponent_, random_, prompt_, screen_) {}
+
+    void play(const Step& step, const std::string& where) {
+        if (battle_.ended() != BattleEnd::None) {
+            throw json::JsonError(where, step.text + " comes after the battle has ended");
+        }
+        try {
+            if (perform(step, where) == CommandResult::Refused) {
+                throw json::JsonError(where,
+                                      step.text + " is not allowed now: " + refusal(battle_, step));
+            }
+        } catch (const RollsExhausted& error) {
+            throw json::JsonError(where, error.what());
+        } catch (const RollLimitReached& error) {
+            throw json::JsonError(where, std::string("the replay ") + error.what());
+        }
+    }
+
+    Json output() const {
+        Json out = Json::object();
+        out["log"] = battle_.log().history();
+        out["messages"] = prompt_.texts();
+        out["hero"] = json::characterToJson(hero_, json::BitWords::Included);
+        out["opponent"] = json::characterToJson(opponent_, json::BitWords::Included);
+        out["heroGauge"] = battle_.heroGauge();
+        out["opponentGauge"] = battle_.opponentGauge();
+        if (battle_.ended() == BattleEnd::None) {
+            out["ended"] = false;
+        } else {
+            out["ended"] = endName(battle_.ended());
+        }
+        out["rollsUsed"] = random_.used();
+        return out;
+    }
+
+private:
+    // What the battle made of the step. The clock's steps and a close request are never refused.
+    CommandResult perform(const Step& step, const std::string& where) {
+        switch (step.kind) {
+            case Step::Kind::Tick:
+                battle_.tick();
+                return CommandResult::TurnUsed;
+            case Step::Kind::Ticks:
+                for (int i = 0; i < step.count && battle_.ended() == BattleEnd::None; ++i) {
+                    battle_.tick();
+                }
+                return CommandResult::TurnUsed;
+            case Step::Kind::Ready:
+                waitUntilReady(where);
+                return CommandResult::TurnUsed;
+            case Step::Kind::Attack:
+                return battle_.attack();
+            case Step::Kind::Parry:
+                return battle_.parry();
+            case Step::Kind::Panic:
+                return battle_.panic();
+            case Step::Kind::Ability:
+                return battle_.useAbility(step.ability);
+            case Step::Kind::Spell:
+                return battle_.castSpell(step.level, step.column);
+            case Step::Kind::Mimic:
+                return battle_.useMimicSkill(step.count);
+            case Step::Kind::Item:
+                return battle_.useItem(step.count);
+            case Step::Kind::Close:
+                battle_.requestClose();
+                return CommandResult::TurnUsed;
+        }
+        return CommandResult::Refused;
+    }
+
+    void waitUntilReady(const std::string& where) {
+        for (int i = 0; i < kReadyTickLimit; ++i) {
+            if (battle_.isEnabled(Command::Attack) || battle_.ended() != BattleEnd::None) {
+                return;
+            }
+            battle_.tick();
+        }
+        if (!battle_.isEnabled(Command::Attack) && battle_.ended() == BattleEnd::None) {
+            throw json::JsonError(where, "the hero's commands were not enabled within " +
+                                             std::to_string(kReadyTickLimit) + " ticks");
+        }
+    }
+
+    Character hero_;
+    Character opponent_;
+    ScriptedRandom scripted_;
+    GameRandom seeded_;
+    CountingRandom random_;
+    RecordingPrompt prompt_;
+    HeadlessScreen screen_;
+    Battle battle_;
+};
+
+}  // namespace
+
+Json replay(const Scenario& scenario) {
+    itemDatabase().install(scenario.items);
+    Replayer replayer(scenario);
+    for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+        replayer.play(scenario.steps[i], json::elementPath("$.steps", i));
+    }
+    return replayer.output();
+}
+
+}  // namespace korvo::sim

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KorvoJson.h"
+#include "Scenario.h"
+
+namespace korvo::sim {
+
+// The most rolls a replay may take, and the most ticks a "ready" step may wait.
+inline constexpr std::uint64_t kReplayRollLimit = 10'000'000;
+inline constexpr int kReadyTickLimit = 100'000;
+
+// Plays `scenario` from its first step to its last and returns what happened:
+//   {"log": [every line written, in order], "messages": [every message box text, in order],
+//    "hero": character, "opponent": character, "heroGauge": n, "opponentGauge": n,
+//    "ended": false or "defeat", "victory", "mercy", "closed", "rollsUsed": n}
+// The characters are written with their enchantments and ailments, as the battle left them: an
+// ended battle has run its end-of-battle clean-up, one still going has not. Points and spoils
+// are the visit's, not the battle's, and are not paid.
+//
+// Installs the scenario's items as the program-wide item database. Throws json::JsonError at the
+// step ("$.steps[4]") that the screen would not allow, that ran out of rolls or that went on too
+// long.
+json::Json replay(const Scenario& scenario);
+
+}  // namespace korvo::sim

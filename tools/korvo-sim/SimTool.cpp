@@ -1,0 +1,242 @@
+#include "SimTool.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "Duel.h"
+#include "KorvoJson.h"
+#include "Replay.h"
+#include "Scenario.h"
+#include "battle/Visit.h"
+#include "data/Files.h"
+#include "data/ItemDatabase.h"
+#include "data/OpponentDatabase.h"
+#include "data/Savegame.h"
+
+namespace korvo::sim {
+
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: korvo-sim COMMAND ...
+
+Replays and simulates the game's battles without a window.
+
+  korvo-sim replay SCENARIO.json
+      Plays the battle that SCENARIO.json describes and prints what happened as JSON:
+      {"log", "messages", "hero", "opponent", "heroGauge", "opponentGauge", "ended",
+       "rollsUsed"}. The scenario:
+        "hero", "opponent"   characters in korvo-data's JSON form, each also with
+                             "enchantments" and "ailments" as lists of bit names
+        "items"              optional: an item database in korvo-data's JSON form
+        "rolls" or "seed"    the values rand() returns, in order, or a seed for the
+                             game's generator
+        "steps"              "tick", {"ticks": n}, "ready", "attack", "parry", "panic",
+                             {"ability": "Steal"} (Sense, Chakra, Concentrate, Osmose,
+                             Study), {"spell": [level 0-3, column 0-7]}, {"mimic": index},
+                             {"item": slot}, "close"
+      A step the battle screen would not allow, and running out of rolls, are errors that
+      name the step (counted from 0).
+  korvo-sim duel --hero FILE.plr --group N [--battles K] [--seed S] [--game-dir DIR]
+      Fights K battles (default 1000) of fresh copies of the hero against opponents drawn
+      from group N (0 to 9) out of DIR/OPP.DAT (DIR defaults to the working directory), the
+      hero attacking whenever able, with the game's generator seeded with S (default 1).
+      Prints the win rate overall and per opponent entry, the mean battle length in ticks
+      and the battles simulated per second.
+  korvo-sim --help
+      Prints this text.
+
+Exit status: 0 on success, 1 for an invalid scenario or file or a step not allowed, 2 for wrong
+usage.
+)";
+
+struct UsageError {
+    std::string message;
+};
+
+// A file that cannot be used, the JSON path or byte offset of the problem when there is one.
+struct InputError {
+    std::string file;
+    std::string where;
+    std::string problem;
+};
+
+struct DuelArguments {
+    std::string hero;
+    int group = 0;
+    int battles = 1000;
+    std::uint32_t seed = 1;
+    std::filesystem::path gameDir = ".";
+};
+
+std::int64_t numberArgument(const std::string& option, const std::string& text, std::int64_t low,
+                            std::int64_t high) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || rest != end || value < low || value > high) {
+        throw UsageError{option + " takes a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not \"" + text + "\""};
+    }
+    return value;
+}
+
+DuelArguments parseDuel(const std::vector<std::string>& args) {
+    DuelArguments parsed;
+    bool hasHero = false;
+    bool hasGroup = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) {
+            throw UsageError{option.starts_with("--") ? option + " needs a value"
+                                                      : "unexpected argument \"" + option + "\""};
+        }
+        const std::string& value = args[++i];
+        if (option == "--hero") {
+            parsed.hero = value;
+            hasHero = true;
+        } else if (option == "--group") {
+            parsed.group = static_cast<int>(numberArgument(option, value, 0, kOpponentGroups - 1));
+            hasGroup = true;
+        } else if (option == "--battles") {
+            parsed.battles = static_cast<int>(numberArgument(option, value, 1, 100'000'000));
+        } else if (option == "--seed") {
+            parsed.seed = static_cast<std::uint32_t>(numberArgument(option, value, 0, 0xFFFFFFFF));
+        } else if (option == "--game-dir") {
+            parsed.gameDir = value;
+        } else {
+            throw UsageError{"unknown option " + option};
+        }
+    }
+    if (!hasHero || !hasGroup) {
+        throw UsageError{"duel needs --hero FILE.plr and --group N"};
+    }
+    return parsed;
+}
+
+Bytes readInput(const std::string& file) {
+    std::optional<Bytes> bytes = readWholeFile(file);
+    if (!bytes) {
+        throw InputError{file, "", "cannot be read"};
+    }
+    return std::move(*bytes);
+}
+
+int replayCommand(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.size() != 2 || args[1].starts_with("-")) {
+        throw UsageError{"replay takes one scenario file"};
+    }
+    const std::string& file = args[1];
+    const Bytes text = readInput(file);
+    try {
+        const json::Json document =
+            json::parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        out << replay(scenarioFromJson(document)).dump(2) << '\n';
+    } catch (const json::JsonError& error) {
+        throw InputError{file, error.where(), error.problem()};
+    }
+    return kSuccess;
+}
+
+Character readHero(const std::string& file) {
+    const Parsed<Character> hero = readSavegame(readInput(file), AfterLastRecord::Ignored);
+    if (!hero.ok()) {
+        throw InputError{file, "byte " + std::to_string(hero.error().offset), hero.error().what};
+    }
+    return hero.value();
+}
+
+std::vector<Character> readOpponents(const std::filesystem::path& folder) {
+    const std::string file = (folder / kOpponentFileName).string();
+    const Parsed<std::vector<Character>> opponents = readOpponentFile(readInput(file));
+    if (!opponents.ok()) {
+        throw InputError{file, "byte " + std::to_string(opponents.error().offset),
+                         opponents.error().what};
+    }
+    if (opponents.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+        throw InputError{file, "",
+                         std::to_string(opponents.value().size()) +
+                             " opponents; the Korvo needs at least " +
+                             std::to_string(kOpponentsNeeded)};
+    }
+    return opponents.value();
+}
+
+std::string percent(int part, int whole) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << 100.0 * part / std::max(whole, 1) << '%';
+    return text.str();
+}
+
+void printDuel(const DuelArguments& arguments, const Character& hero, const DuelReport& report,
+               std::ostream& out) {
+    out << "hero: " << hero.name << '\n'
+        << "group: " << arguments.group << ' '
+        << OPPONENT_GROUP_NAMES[static_cast<std::size_t>(arguments.group)] << '\n'
+        << "battles: " << report.battles << " (seed " << arguments.seed << ")\n"
+        << "won: " << report.won << " (" << percent(report.won, report.battles) << ")\n"
+        << "lost: " << report.lost << " (" << percent(report.lost, report.battles) << ")\n"
+        << "unfinished: " << report.unfinished << '\n';
+    for (const EntryTally& entry : report.entries) {
+        out << "entry " << entry.entry << " " << entry.name << ": won " << entry.won << " of "
+            << entry.battles << " (" << percent(entry.won, entry.battles) << ")\n";
+    }
+    out << std::fixed << std::setprecision(1)
+        << "mean length: " << static_cast<double>(report.ticks) / std::max(report.battles, 1)
+        << " ticks\n"
+        << std::setprecision(0) << "speed: " << report.battles / std::max(report.seconds, 1e-9)
+        << " battles per second\n";
+}
+
+int duelCommand(const std::vector<std::string>& args, std::ostream& out) {
+    const DuelArguments arguments = parseDuel(args);
+    const Character hero = readHero(arguments.hero);
+    const std::vector<Character> opponents = readOpponents(arguments.gameDir);
+    itemDatabase().load(arguments.gameDir);
+    const DuelReport report =
+        duel(hero, opponents, arguments.group, arguments.battles, arguments.seed);
+    printDuel(arguments, hero, report, out);
+    return kSuccess;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string file;
+    try {
+        if (args.empty()) {
+            throw UsageError{"no command given"};
+        }
+        if (std::find(args.begin(), args.end(), "--help") != args.end() || args[0] == "-h") {
+            out << kUsage;
+            return kSuccess;
+        }
+        if (args[0] == "replay") {
+            if (args.size() == 2) {
+                file = args[1];
+            }
+            return replayCommand(args, out);
+        }
+        if (args[0] == "duel") {
+            return duelCommand(args, out);
+        }
+        throw UsageError{"unknown command \"" + args[0] + "\""};
+    } catch (const UsageError& error) {
+        err << "korvo-sim: " << error.message << " (see korvo-sim --help)\n";
+        return kBadUsage;
+    } catch (const InputError& error) {
+        err << error.file << ": " << (error.where.empty() ? "" : error.where + ": ")
+            << error.problem << '\n';
+        return kBadInput;
+    } catch (const std::exception& error) {
+        err << (file.empty() ? "korvo-sim" : file) << ": " << error.what() << '\n';
+        return kBadInput;
+    }
+}
+
+}  // namespace korvo::sim
