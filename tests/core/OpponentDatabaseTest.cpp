@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteFixtures.h"
 #include "CaseName.h"
 #include "Random.h"
 #include "TempFolder.h"
@@ -13,13 +14,9 @@
 namespace korvo {
 namespace {
 
+using test::i32At;
+using test::putI32;
 using test::TempFolder;
-
-std::int32_t i32At(const Bytes& bytes, std::size_t offset) {
-    return static_cast<std::int32_t>(bytes.at(offset) | (bytes.at(offset + 1) << 8) |
-                                     (bytes.at(offset + 2) << 16) |
-                                     (std::uint32_t{bytes.at(offset + 3)} << 24));
-}
 
 Character opponent(int number) {
     Character c;
@@ -134,13 +131,6 @@ Bytes fifteenWith(void (*spoil)(Bytes&)) {
     Bytes bytes = writeOpponentFile(list);
     spoil(bytes);
     return bytes;
-}
-
-void putI32(Bytes& bytes, std::size_t offset, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        bytes.at(offset + static_cast<std::size_t>(i)) =
-            static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
-    }
 }
 
 // The last opponent's name, "Opponent 14", and its length take the last 15 bytes.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ByteFixtures.h"
 #include "CaseName.h"
 #include "TempFolder.h"
 #include "TestItems.h"
@@ -13,20 +14,9 @@
 namespace korvo {
 namespace {
 
+using test::i32At;
+using test::putI32;
 using test::TempFolder;
-
-std::int32_t i32At(const Bytes& bytes, std::size_t offset) {
-    return static_cast<std::int32_t>(bytes.at(offset) | (bytes.at(offset + 1) << 8) |
-                                     (bytes.at(offset + 2) << 16) |
-                                     (std::uint32_t{bytes.at(offset + 3)} << 24));
-}
-
-void putI32(Bytes& bytes, std::size_t offset, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        bytes.at(offset + static_cast<std::size_t>(i)) =
-            static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
-    }
-}
 
 Character namedHero(std::string name) {
     Character hero;
