@@ -8,7 +8,6 @@
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
 
-class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -18,6 +17,7 @@ class Prompt;
 
 namespace korvo::gui {
 
+class BattleLogView;
 class StatusPanel;
 struct Session;
 
@@ -43,6 +43,7 @@ public:
     QProgressBar* heroGauge() const { return heroGauge_; }
     QProgressBar* opponentGauge() const { return opponentGauge_; }
     QStringList logLines() const;
+    BattleLogView* logView() const { return log_; }
     bool clockRunning() const { return clock_.isActive(); }
 
     // One tick of the battle clock, as the timer runs it.
@@ -73,7 +74,7 @@ private:
     std::array<QPushButton*, kCommandCount> buttons_{};
     QProgressBar* heroGauge_;
     QProgressBar* opponentGauge_;
-    std::array<QLabel*, BattleLog::kLines> logLines_{};
+    BattleLogView* log_;
 };
 
 }  // namespace korvo::gui

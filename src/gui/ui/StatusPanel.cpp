@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Placement.h"
+#include "SpokenNames.h"
 #include "Text.h"
 #include "ValueField.h"
 
@@ -99,6 +100,30 @@ void StatusPanel::refresh() {
         equipmentFields_[slot]->setText(toQString(c.equipment[slot].displayName()));
     }
     setWindowTitle(toQString(c.name));
+    nameFields();
+}
+
+void StatusPanel::nameFields() {
+    const Character& c = *character_;
+    statisticField(Statistic::Hp)
+        ->setAccessibleName(spokenValueOf(tr("HP"), c.hp, c.effectiveMaxHp()));
+    statisticField(Statistic::Mp)
+        ->setAccessibleName(spokenValueOf(tr("MP"), c.mp, c.effectiveMaxMp()));
+    const std::pair<Statistic, QString> plain[] = {{Statistic::Pow, tr("Power")},
+                                                   {Statistic::Spd, tr("Speed")},
+                                                   {Statistic::Mag, tr("Magic")}};
+    for (const auto& [statistic, label] : plain) {
+        statisticField(statistic)->setAccessibleName(
+            spokenValue(label, statisticField(statistic)->text()));
+    }
+    scoreField_->setAccessibleName(spokenValue(tr("Score"), scoreField_->text()));
+    moneyField_->setAccessibleName(spokenValue(tr("Money"), moneyField_->text()));
+    const QString slotLabels[kEquipmentSlots] = {tr("Right hand"), tr("Left hand"), tr("Armor"),
+                                                 tr("Accessory 1"), tr("Accessory 2")};
+    for (int slot = 0; slot < kEquipmentSlots; ++slot) {
+        equipmentFields_[slot]->setAccessibleName(
+            spokenValue(slotLabels[slot], equipmentFields_[slot]->text()));
+    }
 }
 
 void StatusPanel::closeEvent(QCloseEvent* event) {
