@@ -174,10 +174,10 @@ void BattleDialog::showBattle() {
     }
     heroGauge_->setValue(battle_->heroGauge());
     opponentGauge_->setValue(battle_->opponentGauge());
-    heroGauge_->setAccessibleName(
-        spokenGauge(GaugeOwner::Hero, battle_->heroGauge(), Battle::kFullGauge));
-    opponentGauge_->setAccessibleName(
-        spokenGauge(GaugeOwner::Opponent, battle_->opponentGauge(), Battle::kFullGauge));
+    setSpokenName(heroGauge_,
+                  spokenGauge(GaugeOwner::Hero, battle_->heroGauge(), Battle::kFullGauge));
+    setSpokenName(opponentGauge_,
+                  spokenGauge(GaugeOwner::Opponent, battle_->opponentGauge(), Battle::kFullGauge));
     log_->showLog(battle_->log());
     log_->setHeroTurn(battle_->isEnabled(Command::Attack));
     heroPanel_.refresh();

@@ -42,8 +42,8 @@ void ApothecaryDialog::showPrices() {
     for (int row = 0; row < kCures; ++row) {
         const QString price = QString::number(curePrice(session_.hero, Cure(row)));
         buttons_[row]->setText(price);
-        buttons_[row]->setAccessibleName(
-            spokenCost(toQString(CURE_LABELS[row]), QLatin1Char('$') + price));
+        setSpokenName(buttons_[row],
+                      spokenCost(toQString(CURE_LABELS[row]), QLatin1Char('$') + price));
     }
 }
 

@@ -65,7 +65,7 @@ void MagicDialog::refresh() {
     }
     cast_->setVisible(hero.hasSpell(shown, kHealingColumn));
     cast_->setText(QString::number(SPELL_MP_COST[shown][kHealingColumn]));
-    cast_->setAccessibleName(spokenCost(cast_->toolTip(), tr("%1 MP").arg(cast_->text())));
+    setSpokenName(cast_, spokenCost(cast_->toolTip(), tr("%1 MP").arg(cast_->text())));
 }
 
 void MagicDialog::spellClicked(int column) {

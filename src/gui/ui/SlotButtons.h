@@ -37,13 +37,13 @@ inline QString slotCaption(const Item& item) {
 // Shows `item` on a slot button; a screen reader says its name, or "empty slot".
 inline void showSlotItem(QAbstractButton* button, const Item& item) {
     button->setText(slotCaption(item));
-    button->setAccessibleName(spokenSlot(toQString(item.displayName())));
+    setSpokenName(button, spokenSlot(toQString(item.displayName())));
 }
 
 // Shows a caption on a slot button; a screen reader says it, or "empty slot".
 inline void showSlotCaption(QAbstractButton* button, const QString& caption) {
     button->setText(caption);
-    button->setAccessibleName(spokenSlot(caption));
+    setSpokenName(button, spokenSlot(caption));
 }
 
 }  // namespace korvo::gui

@@ -1,6 +1,7 @@
 #include "SpokenNames.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace korvo::gui {
 
@@ -11,6 +12,12 @@ QString tr(const char* text) {
 }
 
 }  // namespace
+
+void setSpokenName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+}
 
 QString spokenValueOf(const QString& label, int value, int maximum) {
     return tr("%1 %2 of %3").arg(label).arg(value).arg(maximum);

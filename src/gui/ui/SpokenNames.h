@@ -2,10 +2,16 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace korvo::gui {
 
 // The words a screen reader says for the game's numbers, in one place so the screens say them
 // alike.
+
+// Gives `widget` the name a screen reader says; an unchanged name is not told again, so a
+// screen refreshed many times a second stays quiet.
+void setSpokenName(QWidget* widget, const QString& name);
 
 // A value with its maximum: "HP 5 of 5".
 QString spokenValueOf(const QString& label, int value, int maximum);

@@ -105,24 +105,22 @@ void StatusPanel::refresh() {
 
 void StatusPanel::nameFields() {
     const Character& c = *character_;
-    statisticField(Statistic::Hp)
-        ->setAccessibleName(spokenValueOf(tr("HP"), c.hp, c.effectiveMaxHp()));
-    statisticField(Statistic::Mp)
-        ->setAccessibleName(spokenValueOf(tr("MP"), c.mp, c.effectiveMaxMp()));
+    setSpokenName(statisticField(Statistic::Hp), spokenValueOf(tr("HP"), c.hp, c.effectiveMaxHp()));
+    setSpokenName(statisticField(Statistic::Mp), spokenValueOf(tr("MP"), c.mp, c.effectiveMaxMp()));
     const std::pair<Statistic, QString> plain[] = {{Statistic::Pow, tr("Power")},
                                                    {Statistic::Spd, tr("Speed")},
                                                    {Statistic::Mag, tr("Magic")}};
     for (const auto& [statistic, label] : plain) {
-        statisticField(statistic)->setAccessibleName(
-            spokenValue(label, statisticField(statistic)->text()));
+        setSpokenName(statisticField(statistic),
+                      spokenValue(label, statisticField(statistic)->text()));
     }
-    scoreField_->setAccessibleName(spokenValue(tr("Score"), scoreField_->text()));
-    moneyField_->setAccessibleName(spokenValue(tr("Money"), moneyField_->text()));
+    setSpokenName(scoreField_, spokenValue(tr("Score"), scoreField_->text()));
+    setSpokenName(moneyField_, spokenValue(tr("Money"), moneyField_->text()));
     const QString slotLabels[kEquipmentSlots] = {tr("Right hand"), tr("Left hand"), tr("Armor"),
                                                  tr("Accessory 1"), tr("Accessory 2")};
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
-        equipmentFields_[slot]->setAccessibleName(
-            spokenValue(slotLabels[slot], equipmentFields_[slot]->text()));
+        setSpokenName(equipmentFields_[slot],
+                      spokenValue(slotLabels[slot], equipmentFields_[slot]->text()));
     }
 }
 
