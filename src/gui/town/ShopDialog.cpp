@@ -26,7 +26,7 @@ ShopDialog::ShopDialog(Session& session, QWidget* parent)
     tabs_->addTab(tr("Sell Items"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    tabs_->setAccessibleName(tr("Shop counters"));
+    tabs_->setAccessibleName(tr("Shop pages"));
     grid->addWidget(tabs_, 0, 0, 1, 2);
     auto* items = new QGridLayout;
     buttons_ = addSlotButtons<kShopButtons>(this, group_, items);
