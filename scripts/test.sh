@@ -15,3 +15,7 @@ for preset in default sanitize; do
   echo "== ${preset}: test"
   ctest --preset "$preset" --parallel "$jobs"
 done
+
+# Last, the Debian package: built from the release preset and checked as a player would get it.
+echo "== package: build and check"
+bash scripts/check-package.sh "$(bash scripts/package.sh)"
