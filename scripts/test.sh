@@ -18,4 +18,5 @@ done
 
 # Last, the Debian package: built from the release preset and checked as a player would get it.
 echo "== package: build and check"
-bash scripts/check-package.sh "$(bash scripts/package.sh)"
+deb=$(bash scripts/package.sh)
+bash scripts/check-package.sh "$deb"
