@@ -42,6 +42,10 @@ endfunction()
 
 # The package: korvo_<version>_<arch>.deb with everything in one package, the tools included
 # (they are small and need nothing the game does not).
+#
+# lintian warns package-section-games-but-has-usr-bin: korvo-data and korvo-sim are in /usr/bin
+# on purpose, as tools for changing the game's content rather than games to play; a package of
+# their own would give players who mod the content a second package to find for two small files.
 function(korvo_debian_package)
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGE_NAME korvo)
@@ -49,8 +53,8 @@ function(korvo_debian_package)
   set(CPACK_PACKAGE_CONTACT
       "Korvo developers <maintainers@users.noreply.c-seed-7afc771b.example>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "role-playing fighting game")
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[role-playing fighting game
-You name a hero and send them into the Korvo, the fighting ground, to face
+  # CPack puts the summary in front of this as the synopsis line.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[You name a hero and send them into the Korvo, the fighting ground, to face
 one opponent at a time on a battle screen where two speed-driven turn gauges
 decide who acts next. Victories earn points to spend on abilities, spells and
 statistics; between fights you shop, heal at the apothecary and save your
