@@ -15,7 +15,6 @@
 #include "Random.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
-#include "app/StatusPanel.h"
 #include "battle/BattleDialog.h"
 #include "data/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
@@ -26,6 +25,8 @@
 #include "town/MagicDialog.h"
 #include "town/MimicSkillsDialog.h"
 #include "town/ShopDialog.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 
 using namespace korvo;
 using namespace korvo::gui;
@@ -139,11 +140,12 @@ void saveBattle(const Character& hero, const QString& folder) {
     opponent.pow = 2;
     ScriptedPrompt prompt;
     GameRandom random(7);
-    StatusPanel heroPanel(prompt);
-    StatusPanel opponentPanel(prompt);
-    heroPanel.attach(fighter, true);
-    opponentPanel.attach(opponent, false);
-    BattleDialog battle(heroPanel, opponentPanel, random);
+    StatusPanel heroPanel;
+    StatusPanel opponentPanel;
+    heroPanel.attach(fighter, PanelSide::Hero);
+    opponentPanel.attach(opponent, PanelSide::Opponent);
+    Session session{fighter, prompt, random, {}, heroPanel};
+    BattleDialog battle(session, opponent, opponentPanel);
     playBattle(battle);
     saveSideBySide({&heroPanel, &battle, &opponentPanel}, folder, "battle");
 }
@@ -165,27 +167,28 @@ int main(int argc, char** argv) {
     Character hero = sampleHero();
     ScriptedPrompt prompt;
     GameRandom random;
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     save(panel, folder, "status-panel");
-    MainMenuDialog menu(panel);
+    Session session{hero, prompt, random, {}, panel};
+    MainMenuDialog menu(&panel);
     save(menu, folder, "main-menu");
     saveSideBySide({&menu, &panel}, folder, "main-menu-and-status");
     saveBattle(hero, folder);
     NameEntryDialog name;
     save(name, folder, "name-entry");
-    AbilitiesDialog abilities(panel, random);
+    AbilitiesDialog abilities(session);
     save(abilities, folder, "abilities");
-    MagicDialog magic(panel, random);
+    MagicDialog magic(session);
     save(magic, folder, "magic");
-    MimicSkillsDialog mimic(panel);
+    MimicSkillsDialog mimic(hero);
     save(mimic, folder, "mimic-skills");
-    ApothecaryDialog apothecary(panel);
+    ApothecaryDialog apothecary(session);
     save(apothecary, folder, "apothecary");
-    ShopDialog shop(panel);
+    ShopDialog shop(session);
     save(shop, folder, "shop");
-    InventoryDialog inventory(panel);
+    InventoryDialog inventory(session);
     save(inventory, folder, "inventory");
     ItemInfoDialog arrows(hero.inventory[0]);
     save(arrows, folder, "item-info");

@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "BattleChoosers.h"
-#include "app/StatusPanel.h"
 #include "screens/StatusDialog.h"
+#include "ui/LabelTexts.h"
 #include "ui/Placement.h"
+#include "ui/Session.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -28,13 +29,14 @@ QProgressBar* makeGauge(QWidget* parent) {
 
 }  // namespace
 
-BattleDialog::BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& opponentPanel,
                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
-      heroPanel_(heroPanel),
+      heroPanel_(session.heroPanel),
       opponentPanel_(opponentPanel),
-      battle_(std::make_unique<Battle>(*heroPanel.character(), *opponentPanel.character(), random,
-                                       heroPanel.prompt(), static_cast<BattleScreen&>(*this))),
+      prompt_(session.prompt),
+      battle_(std::make_unique<Battle>(session.hero, opponent, session.random, session.prompt,
+                                       static_cast<BattleScreen&>(*this))),
       heroGauge_(makeGauge(this)),
       opponentGauge_(makeGauge(this)) {
     setWindowTitle(tr("Battle"));
@@ -153,7 +155,7 @@ bool BattleDialog::useChosenMimicSkill() {
 
 void BattleDialog::itemClicked() {
     clock_.stop();
-    BattleItemDialog chooser(battle_->hero(), heroPanel_.prompt(), this);
+    BattleItemDialog chooser(battle_->hero(), prompt_, this);
     if (chooser.exec() == QDialog::Accepted) {
         act([this, &chooser] { battle_->useItem(chooser.slot()); });
     }
@@ -188,11 +190,7 @@ void BattleDialog::showBattle() {
 }
 
 QStringList BattleDialog::logLines() const {
-    QStringList lines;
-    for (const QLabel* line : logLines_) {
-        lines << line->text();
-    }
-    return lines;
+    return labelTexts(logLines_);
 }
 
 void BattleDialog::keyPressEvent(QKeyEvent* event) {

@@ -13,12 +13,13 @@ class QProgressBar;
 class QPushButton;
 
 namespace korvo {
-class Random;
+class Prompt;
 }
 
 namespace korvo::gui {
 
 class StatusPanel;
+struct Session;
 
 // The battle screen: five commands, the two turn gauges and the eight-line log over the core's
 // battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser is
@@ -29,7 +30,9 @@ class BattleDialog final : public QDialog, private BattleScreen {
 public:
     static constexpr int kTickMilliseconds = 100;
 
-    BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+    // The session's hero, beside the session's hero panel, fights `opponent`, shown on
+    // `opponentPanel`.
+    BattleDialog(Session& session, Character& opponent, StatusPanel& opponentPanel,
                  QWidget* parent = nullptr);
     ~BattleDialog() override;
 
@@ -64,6 +67,7 @@ private:
 
     StatusPanel& heroPanel_;
     StatusPanel& opponentPanel_;
+    Prompt& prompt_;
     std::unique_ptr<Battle> battle_;
     QTimer clock_;
     std::array<QPushButton*, kCommandCount> buttons_{};
