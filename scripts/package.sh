@@ -9,7 +9,9 @@ bash scripts/install-deps.sh >&2
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr >&2
-cmake --build --preset release --parallel "$jobs" >&2
+# Only what the package holds: the tests and benchmarks of the preset are not needed for it.
+cmake --build --preset release --parallel "$jobs" \
+  --target korvo korvo-data korvo-sim game_data korvo_desktop_files >&2
 rm -f build/release/package/korvo_*.deb
 (cd build/release && cpack -G DEB) >&2
 realpath build/release/package/korvo_*.deb
