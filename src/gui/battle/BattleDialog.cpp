@@ -33,8 +33,9 @@ BattleDialog::BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, R
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
       heroPanel_(heroPanel),
       opponentPanel_(opponentPanel),
+      prompt_(*this, heroPanel.prompt()),
       battle_(std::make_unique<Battle>(*heroPanel.character(), *opponentPanel.character(), random,
-                                       heroPanel.prompt(), static_cast<BattleScreen&>(*this))),
+                                       prompt_, static_cast<BattleScreen&>(*this))),
       heroGauge_(makeGauge(this)),
       opponentGauge_(makeGauge(this)) {
     setWindowTitle(tr("Battle"));
@@ -111,12 +112,23 @@ void BattleDialog::tick() {
 }
 
 void BattleDialog::act(const std::function<void()>& command) {
+    const bool clockWasRunning = clock_.isActive();
     command();
     showBattle();
     if (battle_->ended() != BattleEnd::None) {
         clock_.stop();
         accept();
+    } else if (clockWasRunning && !clock_.isActive()) {
+        clock_.start();  // a message box stopped it
     }
+}
+
+Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
+    screen_.clock_.stop();
+    // The box is read over the battle's last state, the blow that ended it included.
+    screen_.showBattle();
+    return boxes_.ask(text, buttons, icon);
 }
 
 void BattleDialog::abilityClicked() {
@@ -153,7 +165,7 @@ bool BattleDialog::useChosenMimicSkill() {
 
 void BattleDialog::itemClicked() {
     clock_.stop();
-    BattleItemDialog chooser(battle_->hero(), heroPanel_.prompt(), this);
+    BattleItemDialog chooser(battle_->hero(), prompt_, this);
     if (chooser.exec() == QDialog::Accepted) {
         act([this, &chooser] { battle_->useItem(chooser.slot()); });
     }
