@@ -148,27 +148,20 @@ void hitTheGoblin(Arena& arena) {
     arena.screen->tick();
 }
 
+// Mercy: skill powers 32 and 11, so the panic roll 10 % 21 escapes. Victory: bare hands hit (0)
+// and the goblin does not evade (99).
+// clang-format off
 const BoxCase BOX_CASES[] = {
-    {"Mercy",
-     {10},
-     [](Arena& a) { a.hero.mag = 30; },
-     pressPanic,
-     "Your opponent shows you mercy.",
-     false},
-    {"CannotUse",
-     {},
-     [](Arena& a) { a.hero.inventory[0] = korvo::test::weapon("Sword"); },
-     useTheSword,
-     "You can't use that now.",
-     true},
-    {"Defeat", {0, 0, 0, 99}, [](Arena&) {}, waitForTheGoblin, "You have been defeated.", false},
-    {"Victory",
-     {0, 99},
-     [](Arena& a) { a.hero.pow = 10; },
-     hitTheGoblin,
-     "Congratulations, you win!",
-     false},
+    {"Mercy",     {10},          [](Arena& a) { a.hero.mag = 30; }, pressPanic,
+     "Your opponent shows you mercy.", false},
+    {"CannotUse", {},            [](Arena& a) { a.hero.inventory[0] = korvo::test::weapon("Sword"); },
+     useTheSword, "You can't use that now.", true},
+    {"Defeat",    {0, 0, 0, 99}, [](Arena&) {}, waitForTheGoblin,
+     "You have been defeated.", false},
+    {"Victory",   {0, 99},       [](Arena& a) { a.hero.pow = 10; }, hitTheGoblin,
+     "Congratulations, you win!", false},
 };
+// clang-format on
 
 class BattleBoxes : public ::testing::TestWithParam<BoxCase> {};
 
