@@ -34,14 +34,24 @@ public:
         QString heroHp;
         QString opponentHp;
         QString lastLogLine;
+        bool commandOffered;
     };
 
     Answer ask(std::string_view text, Buttons buttons, Icon icon) override {
         seen.push_back({std::string(text), screen->clockRunning(),
                         heroPanel->statisticField(Statistic::Hp)->text(),
                         opponentPanel->statisticField(Statistic::Hp)->text(),
-                        screen->logLines().back()});
+                        screen->logLines().back(), commandOffered()});
         return script.ask(text, buttons, icon);
+    }
+
+    bool commandOffered() const {
+        for (int i = 0; i < kCommandCount; ++i) {
+            if (screen->commandButton(Command(i))->isEnabled()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     const BattleDialog* screen = nullptr;
@@ -175,9 +185,11 @@ TEST_P(BattleBoxes, TheClockStandsStillWhileTheBoxIsOpen) {
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, c.box);
     EXPECT_FALSE(boxes.seen[0].clockRunning);
+    EXPECT_FALSE(boxes.seen[0].commandOffered);
     EXPECT_EQ(arena.screen->clockRunning(), c.goesOn);
     EXPECT_EQ(arena.screen->battle().ended() == BattleEnd::None, c.goesOn);
     EXPECT_EQ(arena.screen->isVisible(), c.goesOn);
+    EXPECT_EQ(arena.screen->commandButton(Command::Attack)->isEnabled(), c.goesOn);
     EXPECT_EQ(random.remaining(), 0u);
 }
 

@@ -126,9 +126,15 @@ void BattleDialog::act(const std::function<void()>& command) {
 Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
     // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
     screen_.clock_.stop();
-    // The box is read over the battle's last state, the blow that ended it included.
+    // The box is read over the battle's last state, the blow that ended it included, with no
+    // command offered behind it.
     screen_.showBattle();
-    return boxes_.ask(text, buttons, icon);
+    for (QPushButton* button : screen_.buttons_) {
+        button->setEnabled(false);
+    }
+    const Answer answer = boxes_.ask(text, buttons, icon);
+    screen_.showBattle();
+    return answer;
 }
 
 void BattleDialog::abilityClicked() {
