@@ -14,11 +14,12 @@
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
-#include "app/StatusPanel.h"
 #include "battle/BattleChoosers.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
 #include "ui/MessageBoxPrompt.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 #include "ui/ValueField.h"
 
 namespace korvo::gui {
@@ -80,7 +81,7 @@ private:
 // clock runs: the hero is ready after ten ticks, before any roll is made.
 struct Arena {
     Arena(Prompt& boxes, Random& random, const std::function<void(Arena&)>& setUp = {})
-        : heroPanel(boxes), opponentPanel(boxes) {
+        : session{hero, boxes, random, {}, heroPanel} {
         hero.name = "Ann";
         hero.hp = 3;
         opponent.name = "Goblin";
@@ -89,9 +90,9 @@ struct Arena {
         if (setUp) {
             setUp(*this);
         }
-        heroPanel.attach(hero, true);
-        opponentPanel.attach(opponent, false);
-        screen = std::make_unique<BattleDialog>(heroPanel, opponentPanel, random);
+        heroPanel.attach(hero, PanelSide::Hero);
+        opponentPanel.attach(opponent, PanelSide::Opponent);
+        screen = std::make_unique<BattleDialog>(session, opponent, opponentPanel);
     }
     // Shows the screen, so its clock runs, with `boxes` watching it.
     void show(WatchingPrompt& boxes) {
@@ -109,6 +110,7 @@ struct Arena {
     Character opponent;
     StatusPanel heroPanel;
     StatusPanel opponentPanel;
+    Session session;
     std::unique_ptr<BattleDialog> screen;
 };
 

@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "BattleChoosers.h"
-#include "app/StatusPanel.h"
 #include "screens/StatusDialog.h"
+#include "ui/LabelTexts.h"
 #include "ui/Placement.h"
+#include "ui/Session.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -28,14 +29,14 @@ QProgressBar* makeGauge(QWidget* parent) {
 
 }  // namespace
 
-BattleDialog::BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& opponentPanel,
                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
-      heroPanel_(heroPanel),
+      heroPanel_(session.heroPanel),
       opponentPanel_(opponentPanel),
-      prompt_(*this, heroPanel.prompt()),
-      battle_(std::make_unique<Battle>(*heroPanel.character(), *opponentPanel.character(), random,
-                                       prompt_, static_cast<BattleScreen&>(*this))),
+      prompt_(*this, session.prompt),
+      battle_(std::make_unique<Battle>(session.hero, opponent, session.random, prompt_,
+                                       static_cast<BattleScreen&>(*this))),
       heroGauge_(makeGauge(this)),
       opponentGauge_(makeGauge(this)) {
     setWindowTitle(tr("Battle"));
@@ -206,11 +207,7 @@ void BattleDialog::showBattle() {
 }
 
 QStringList BattleDialog::logLines() const {
-    QStringList lines;
-    for (const QLabel* line : logLines_) {
-        lines << line->text();
-    }
-    return lines;
+    return labelTexts(logLines_);
 }
 
 void BattleDialog::keyPressEvent(QKeyEvent* event) {

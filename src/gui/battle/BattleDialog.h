@@ -13,13 +13,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace korvo {
-class Random;
-}
-
 namespace korvo::gui {
 
 class StatusPanel;
+struct Session;
 
 // The battle screen: five commands, the two turn gauges and the eight-line log over the core's
 // battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser or a
@@ -31,7 +28,9 @@ class BattleDialog final : public QDialog, private BattleScreen {
 public:
     static constexpr int kTickMilliseconds = 100;
 
-    BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+    // The session's hero, beside the session's hero panel, fights `opponent`, shown on
+    // `opponentPanel`.
+    BattleDialog(Session& session, Character& opponent, StatusPanel& opponentPanel,
                  QWidget* parent = nullptr);
     ~BattleDialog() override;
 
