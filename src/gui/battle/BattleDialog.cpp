@@ -34,8 +34,8 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
       heroPanel_(session.heroPanel),
       opponentPanel_(opponentPanel),
-      prompt_(session.prompt),
-      battle_(std::make_unique<Battle>(session.hero, opponent, session.random, session.prompt,
+      prompt_(*this, session.prompt),
+      battle_(std::make_unique<Battle>(session.hero, opponent, session.random, prompt_,
                                        static_cast<BattleScreen&>(*this))),
       heroGauge_(makeGauge(this)),
       opponentGauge_(makeGauge(this)),
@@ -106,12 +106,29 @@ void BattleDialog::tick() {
 }
 
 void BattleDialog::act(const std::function<void()>& command) {
+    const bool clockWasRunning = clock_.isActive();
     command();
     showBattle();
     if (battle_->ended() != BattleEnd::None) {
         clock_.stop();
         accept();
+    } else if (clockWasRunning && !clock_.isActive()) {
+        clock_.start();  // a message box stopped it
     }
+}
+
+Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
+    screen_.clock_.stop();
+    // The box is read over the battle's last state, the blow that ended it included, with no
+    // command offered behind it.
+    screen_.showBattle();
+    for (QPushButton* button : screen_.buttons_) {
+        button->setEnabled(false);
+    }
+    const Answer answer = boxes_.ask(text, buttons, icon);
+    screen_.showBattle();
+    return answer;
 }
 
 void BattleDialog::abilityClicked() {
