@@ -10,13 +10,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <memory>
 
+#include "ModalHelpers.h"
 #include "Prompt.h"
 #include "Random.h"
+#include "TempFolder.h"
 #include "TestItems.h"
+#include "app/GameApp.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
 #include "battle/BattleChoosers.h"
@@ -128,7 +132,7 @@ TEST(SpokenNames, SayTheGamesNumbersInWords) {
 
 TEST(StatusPanelSpoken, NamesEveryFieldWithItsValue) {
     Character hero;
-    hero.equipment[Slot::Armor] = test::armor("Mail");
+    hero.equipment[Slot::Armor] = korvo::test::armor("Mail");
     StatusPanel panel;
     panel.attach(hero, PanelSide::Hero);
     panel.refresh();
@@ -246,7 +250,7 @@ TEST(BattleSpoken, TicksWithoutNewsStayQuiet) {
 
 TEST(SlotsSpoken, EmptySlotsSayEmptySlot) {
     Character hero;
-    hero.inventory[0] = test::weapon("Sword");
+    hero.inventory[0] = korvo::test::weapon("Sword");
     ScriptedPrompt prompt;
     ScriptedRandom random;
     StatusPanel panel;
@@ -262,7 +266,7 @@ TEST(SlotsSpoken, EmptySlotsSayEmptySlot) {
 }
 
 TEST(ItemInfoSpoken, ThePictureAndEachValueAreNamed) {
-    Item arrows = test::ammunition(7, 20, 3, 2);
+    Item arrows = korvo::test::ammunition(7, 20, 3, 2);
     arrows.name = "Arrows";
     ItemInfoDialog dialog(arrows);
     QStringList names;
@@ -272,6 +276,29 @@ TEST(ItemInfoSpoken, ThePictureAndEachValueAreNamed) {
     for (const char* expected : {"Arrow(s)", "Damage 2", "Number 20", "Plus 0", "Value 60"}) {
         EXPECT_TRUE(names.contains(expected)) << expected;
     }
+}
+
+// What a screen reader does to press a button: its accessibility action, which no modal dialog
+// blocks.
+void pressThroughReader(QWidget* button) {
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(button)->actionInterface();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+TEST(GameAppSpoken, TheMenuPressedBeforeThereIsAHeroDoesNothing) {
+    korvo::test::TempFolder folder;
+    ScriptedRandom random;
+    ScriptedPrompt prompt;  // any question would throw
+    GameApp game(random, prompt, folder.path());
+    test::onNextModal([&game](QDialog& nameEntry) {
+        QSignalSpy chosen(game.mainMenu(), &MainMenuDialog::choiceMade);
+        pressThroughReader(game.mainMenu()->okButton());
+        EXPECT_TRUE(chosen.wait(1000));  // the press is shown for a moment before it clicks
+        nameEntry.reject();
+    });
+    EXPECT_FALSE(game.start());
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 // --- Every screen: nothing a player can reach or read a value from goes unnamed ---
@@ -311,14 +338,14 @@ void collectUnnamed(QAccessibleInterface* face, const QString& path, QStringList
 struct World {
     World() {
         hero.name = "Ann";
-        hero.inventory[0] = test::weapon("Sword");
-        hero.equipment[Slot::Armor] = test::armor("Mail");
+        hero.inventory[0] = korvo::test::weapon("Sword");
+        hero.equipment[Slot::Armor] = korvo::test::armor("Mail");
         opponent.name = "Goblin";
         heroPanel.attach(hero, PanelSide::Hero);
         heroPanel.refresh();
         opponentPanel.attach(opponent, PanelSide::Opponent);
     }
-    test::ScopedItemDatabase database{std::vector<Item>(33, test::weapon("Dagger"))};
+    korvo::test::ScopedItemDatabase database{std::vector<Item>(33, korvo::test::weapon("Dagger"))};
     Character hero;
     Character opponent;
     ScriptedPrompt prompt;
