@@ -19,7 +19,8 @@ class BattleLogView final : public QFrame {
 public:
     explicit BattleLogView(QWidget* parent = nullptr);
 
-    // Shows the log's screen lines; the lines written since the last call are announced.
+    // Shows the log's screen lines; the lines written since the last call are announced. The
+    // log's history counts them, so a log that drops its history announces nothing.
     void showLog(const BattleLog& log);
     // While it is the hero's turn the spoken text ends with "Your turn."; its start is announced.
     void setHeroTurn(bool heroTurn);
