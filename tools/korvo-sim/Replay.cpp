@@ -53,6 +53,16 @@ std::string refusal(const Battle& battle, const Step& step) {
     }
 }
 
+// Log lines and message texts hold names, which need not be valid UTF-8.
+template <typename Texts>
+Json textsToJson(const Texts& texts) {
+    Json list = Json::array();
+    for (const std::string& text : texts) {
+        list.push_back(json::nameToJson(text));
+    }
+    return list;
+}
+
 const char* endName(BattleEnd end) {
     switch (end) {
         case BattleEnd::Defeat:
@@ -97,8 +107,8 @@ public:
 
     Json output() const {
         Json out = Json::object();
-        out["log"] = battle_.log().history();
-        out["messages"] = prompt_.texts();
+        out["log"] = textsToJson(battle_.log().history());
+        out["messages"] = textsToJson(prompt_.texts());
         out["hero"] = json::characterToJson(hero_, json::BitWords::Included);
         out["opponent"] = json::characterToJson(opponent_, json::BitWords::Included);
         out["heroGauge"] = battle_.heroGauge();
@@ -117,11 +127,11 @@ private:
     CommandResult perform(const Step& step, const std::string& where) {
         switch (step.kind) {
             case Step::Kind::Tick:
-                battle_.tick();
+                tick(where);
                 return CommandResult::TurnUsed;
             case Step::Kind::Ticks:
                 for (int i = 0; i < step.count && battle_.ended() == BattleEnd::None; ++i) {
-                    battle_.tick();
+                    tick(where);
                 }
                 return CommandResult::TurnUsed;
             case Step::Kind::Ready:
@@ -153,7 +163,7 @@ private:
             if (battle_.isEnabled(Command::Attack) || battle_.ended() != BattleEnd::None) {
                 return;
             }
-            battle_.tick();
+            tick(where);
         }
         if (!battle_.isEnabled(Command::Attack) && battle_.ended() == BattleEnd::None) {
             throw json::JsonError(where, "the hero's commands were not enabled within " +
@@ -161,6 +171,17 @@ private:
         }
     }
 
+    // One clock tick, counted against the scenario's limit.
+    void tick(const std::string& where) {
+        if (ticks_ >= kScenarioTickLimit) {
+            throw json::JsonError(where, "the scenario takes more than " +
+                                             std::to_string(kScenarioTickLimit) + " ticks in all");
+        }
+        ++ticks_;
+        battle_.tick();
+    }
+
+    int ticks_ = 0;
     Character hero_;
     Character opponent_;
     ScriptedRandom scripted_;
@@ -180,6 +201,10 @@ Json replay(const Scenario& scenario) {
         replayer.play(scenario.steps[i], json::elementPath("$.steps", i));
     }
     return replayer.output();
+}
+
+Json replayScenarioText(std::string_view text) {
+    return replay(scenarioFromJson(json::parse(text)));
 }
 
 }  // namespace korvo::sim
