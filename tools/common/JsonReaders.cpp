@@ -113,6 +113,7 @@ public:
     bool string(std::string& v) { return value(builder_.string(v)); }
     bool binary(Json::binary_t& v) { return value(builder_.binary(v)); }
     bool start_object(std::size_t size) {
+        refuseDeeperNesting();
         frames_.push_back(Frame{.inObject = true});
         return builder_.start_object(size);
     }
@@ -125,6 +126,7 @@ public:
         return value(builder_.end_object());
     }
     bool start_array(std::size_t size) {
+        refuseDeeperNesting();
         frames_.push_back(Frame{.inObject = false});
         return builder_.start_array(size);
     }
@@ -155,6 +157,14 @@ private:
         std::size_t values = 0;  // in a list: how many values are read
     };
 
+    // No document of the game nests deeply, and a deep one would exhaust the stack wherever a
+    // value is copied, compared or destroyed (an ordered object copies its members as it grows).
+    void refuseDeeperNesting() const {
+        if (frames_.size() >= kMaxDepth) {
+            throw JsonError(path(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        }
+    }
+
     bool value(bool keepGoing) {
         if (!frames_.empty() && !frames_.back().inObject) {
             ++frames_.back().values;
@@ -162,19 +172,19 @@ private:
         return keepGoing;
     }
 
-    // The path, its middle left out when it is deeply nested ("$...[0][0].dice").
+    // The path, cut after its first levels when it is deeply nested ("$.items[0].ailments...").
     std::string path() const {
-        const std::size_t first = frames_.size() > kPathFrames ? frames_.size() - kPathFrames : 0;
-        std::string result = first > 0 ? "$..." : "$";
-        for (std::size_t i = first; i < frames_.size(); ++i) {
+        std::string result = "$";
+        for (std::size_t i = 0; i < frames_.size() && i < kPathFrames; ++i) {
             const Frame& frame = frames_[i];
             result =
                 frame.inObject ? memberPath(result, frame.key) : elementPath(result, frame.values);
         }
-        return result;
+        return frames_.size() > kPathFrames ? result + "..." : result;
     }
 
-    static constexpr std::size_t kPathFrames = 16;
+    static constexpr std::size_t kPathFrames = 8;
+    static constexpr std::size_t kMaxDepth = 256;
 
     nlohmann::detail::json_sax_dom_parser<Json> builder_;
     std::vector<Frame> frames_;

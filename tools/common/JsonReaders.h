@@ -31,8 +31,9 @@ private:
     std::string problem_;
 };
 
-// Parses JSON text, nested to any depth. A syntax error is a JsonError at its byte offset; a
-// number too large to hold, one at the JSON path of the number.
+// Parses JSON text. A syntax error is a JsonError at its byte offset; a number too large to
+// hold, one at the JSON path of the number; lists and objects nested deeper than 256 levels,
+// one at the path of the list or object that goes past.
 Json parse(std::string_view text);
 
 std::string memberPath(const std::string& path, std::string_view key);  // "$.hero"
