@@ -18,39 +18,44 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// Why the screen would not offer `step` now; the battle refused it.
-std::string refusal(const Battle& battle, const Step& step) {
-    const Character& hero = battle.hero();
-    if (!battle.isEnabled(Command::Attack)) {
-        return "the commands are disabled";
-    }
+// The ability a step needs, by the name the player knows it by.
+std::string neededAbility(const Step& step) {
     switch (step.kind) {
-        case Step::Kind::Ability:
-            return "the hero has not learned " +
-                   inQuotes(ABILITY_BUTTONS[static_cast<std::size_t>(step.ability)].label);
         case Step::Kind::Spell:
-            if (!hero.hasAbility(Ability::Magic)) {
-                return "the hero has not learned \"Magic\"";
-            }
-            if (!hero.hasSpell(step.level, step.column)) {
-                return "the hero has not learned " + inQuotes(spellName(step.level, step.column));
-            }
-            return "the hero's mp (" + std::to_string(hero.mp) + ") do not reach the cost of " +
-                   inQuotes(spellButtonLabel(step.level, step.column));
+            return "Magic";
         case Step::Kind::Mimic:
-            if (!hero.hasAbility(Ability::Mimic)) {
-                return "the hero has not learned \"Mimic\"";
-            }
+            return "Mimic";
+        default:
+            return std::string(ABILITY_BUTTONS[static_cast<std::size_t>(step.ability)].label);
+    }
+}
+
+// The battle's reason for refusing `step`, in words.
+std::string refusal(const Battle& battle, const Step& step, Refusal why) {
+    switch (why) {
+        case Refusal::CommandsDisabled:
+            return "the commands are disabled";
+        case Refusal::ItemDisabled:
+            return "\"Item...\" is disabled while the hero is bound";
+        case Refusal::AbilityNotLearned:
+            return "the hero has not learned " + inQuotes(neededAbility(step));
+        case Refusal::SpellNotLearned:
+            return "the hero has not learned " + inQuotes(spellName(step.level, step.column));
+        case Refusal::TooLittleMp:
+            return "the hero's mp (" + std::to_string(battle.hero().mp) +
+                   ") do not reach the cost of " +
+                   inQuotes(spellButtonLabel(step.level, step.column));
+        case Refusal::SkillNotAcquired:
             return "the hero has not acquired " +
                    inQuotes(MIMIC_CHOOSER_NAMES[static_cast<std::size_t>(step.count)]);
-        case Step::Kind::Item:
-            if (!battle.isEnabled(Command::Item)) {
-                return "\"Item...\" is disabled while the hero is bound";
-            }
+        case Refusal::EmptySlot:
             return "inventory slot " + std::to_string(step.count) + " is empty";
-        default:
-            return "the battle refused it";
+        case Refusal::NeedsChoice:
+        case Refusal::NoSuchChoice:
+        case Refusal::None:
+            break;
     }
+    return "the battle refused it";
 }
 
 // Log lines and message texts hold names, which need not be valid UTF-8.
@@ -94,9 +99,10 @@ public:
             throw json::JsonError(where, step.text + " comes after the battle has ended");
         }
         try {
-            if (perform(step, where) == CommandResult::Refused) {
-                throw json::JsonError(where,
-                                      step.text + " is not allowed now: " + refusal(battle_, step));
+            const CommandResult result = perform(step, where);
+            if (result == CommandResult::Refused) {
+                throw json::JsonError(where, step.text + " is not allowed now: " +
+                                                 refusal(battle_, step, result.refusal));
             }
         } catch (const RollsExhausted& error) {
             throw json::JsonError(where, error.what());
