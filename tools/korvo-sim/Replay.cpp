@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Prompt.h"
 #include "SimSeams.h"
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
@@ -193,7 +194,9 @@ private:
     ScriptedRandom scripted_;
     GameRandom seeded_;
     CountingRandom random_;
-    RecordingPrompt prompt_;
+    // The battle shows only boxes with an OK button; should it ever ask a question, the answer is
+    // the game's default button.
+    ScriptedPrompt prompt_{{}, Unscripted::DefaultButton};
     HeadlessScreen screen_;
     Battle battle_;
 };
