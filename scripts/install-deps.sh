@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev
   nlohmann-json3-dev
   libbenchmark-dev
   scdoc librsvg2-bin

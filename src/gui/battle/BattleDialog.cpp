@@ -3,16 +3,16 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "BattleChoosers.h"
+#include "BattleLogView.h"
 #include "screens/StatusDialog.h"
-#include "ui/LabelTexts.h"
 #include "ui/Placement.h"
 #include "ui/Session.h"
+#include "ui/SpokenNames.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -38,7 +38,8 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
       battle_(std::make_unique<Battle>(session.hero, opponent, session.random, prompt_,
                                        static_cast<BattleScreen&>(*this))),
       heroGauge_(makeGauge(this)),
-      opponentGauge_(makeGauge(this)) {
+      opponentGauge_(makeGauge(this)),
+      log_(new BattleLogView(this)) {
     setWindowTitle(tr("Battle"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -56,17 +57,9 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
     top->setColumnStretch(1, 1);
     layout->addLayout(top);
 
-    auto* log = new QFrame(this);
-    log->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* lines = new QVBoxLayout(log);
-    for (QLabel*& line : logLines_) {
-        line = new QLabel(log);
-        line->setTextFormat(Qt::PlainText);
-        lines->addWidget(line);
-    }
-    layout->addWidget(log);
+    layout->addWidget(log_);
     setMinimumWidth(dialogUnits(this, 162, 0).width());
-    log->setMinimumWidth(fontMetrics().horizontalAdvance(
+    log_->setMinimumWidth(fontMetrics().horizontalAdvance(
         QStringLiteral("The skies darken, and a rain of meteors pummels your enemy!")));
 
     connect(commandButton(Command::Attack), &QPushButton::clicked, this,
@@ -198,16 +191,18 @@ void BattleDialog::showBattle() {
     }
     heroGauge_->setValue(battle_->heroGauge());
     opponentGauge_->setValue(battle_->opponentGauge());
-    const auto lines = battle_->log().lines();
-    for (int i = 0; i < BattleLog::kLines; ++i) {
-        logLines_[i]->setText(toQString(lines[i]));
-    }
+    setSpokenName(heroGauge_,
+                  spokenGauge(GaugeOwner::Hero, battle_->heroGauge(), Battle::kFullGauge));
+    setSpokenName(opponentGauge_,
+                  spokenGauge(GaugeOwner::Opponent, battle_->opponentGauge(), Battle::kFullGauge));
+    log_->showLog(battle_->log());
+    log_->setHeroTurn(battle_->isEnabled(Command::Attack));
     heroPanel_.refresh();
     opponentPanel_.refresh();
 }
 
 QStringList BattleDialog::logLines() const {
-    return labelTexts(logLines_);
+    return log_->lines();
 }
 
 void BattleDialog::keyPressEvent(QKeyEvent* event) {

@@ -9,12 +9,12 @@
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
 
-class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace korvo::gui {
 
+class BattleLogView;
 class StatusPanel;
 struct Session;
 
@@ -41,6 +41,7 @@ public:
     QProgressBar* heroGauge() const { return heroGauge_; }
     QProgressBar* opponentGauge() const { return opponentGauge_; }
     QStringList logLines() const;
+    BattleLogView* logView() const { return log_; }
     bool clockRunning() const { return clock_.isActive(); }
 
     // One tick of the battle clock, as the timer runs it.
@@ -83,7 +84,7 @@ private:
     std::array<QPushButton*, kCommandCount> buttons_{};
     QProgressBar* heroGauge_;
     QProgressBar* opponentGauge_;
-    std::array<QLabel*, BattleLog::kLines> logLines_{};
+    BattleLogView* log_;
 };
 
 }  // namespace korvo::gui

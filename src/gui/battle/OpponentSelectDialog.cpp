@@ -20,6 +20,7 @@ OpponentSelectDialog::OpponentSelectDialog(QWidget* parent)
     for (std::string_view name : OPPONENT_GROUP_NAMES) {
         list_->addItem(toQString(name));
     }
+    list_->setAccessibleName(tr("Opponents"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setCurrentRow(-1);
     list_->setMinimumHeight(list_->sizeHintForRow(0) * kOpponentGroups + 2 * list_->frameWidth());
