@@ -12,8 +12,9 @@
 #include "Random.h"
 #include "battle/Visit.h"
 #include "data/Files.h"
-#include "data/ItemDatabase.h"
+#include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
+#include "model/ItemDatabase.h"
 #include "town/Shop.h"
 
 namespace korvo {
@@ -24,7 +25,7 @@ const std::filesystem::path kGameDir = KORVO_GAME_DIR;
 // The opponents of the built OPP.DAT, and its items installed as the item database.
 const std::vector<Character>& content() {
     static const std::vector<Character> opponents = [] {
-        itemDatabase().load(kGameDir);
+        loadItemDatabase(kGameDir, itemDatabase());
         const std::optional<Bytes> bytes = readWholeFile(kGameDir / kOpponentFileName);
         if (!bytes) {
             return std::vector<Character>{};

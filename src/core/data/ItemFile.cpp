@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Files.h"
 #include "ItemRecord.h"
 #include "Version.h"
 
@@ -161,6 +162,16 @@ Bytes writeItemFile(const std::vector<Item>& items) {
         writeItemRecord(writer, item);
     }
     return writer.take();
+}
+
+void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& database) {
+    const std::optional<Bytes> bytes = readWholeFile(folder / kItemFileName);
+    if (!bytes) {
+        database.reset();
+        return;
+    }
+    // Mended: a file without records used to leave an empty database that failed every lookup.
+    database.install(readItemFile(*bytes).items);
 }
 
 }  // namespace korvo

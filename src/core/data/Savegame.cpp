@@ -52,21 +52,21 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
     return hero;
 }
 
-SaveResult Character::save(const std::filesystem::path& folder) const {
-    if (name.empty()) {
+SaveResult saveHero(const Character& hero, const std::filesystem::path& folder) {
+    if (hero.name.empty()) {
         return SaveResult::Unnamed;
     }
     // Mended: the savegame is replaced only by a whole new one, and a failure is reported.
-    const Bytes bytes = writeSavegame(*this);
-    return writeFileAtomically(savegamePath(folder, name), bytes) ? SaveResult::Saved
-                                                                  : SaveResult::Failed;
+    const Bytes bytes = writeSavegame(hero);
+    return writeFileAtomically(savegamePath(folder, hero.name), bytes) ? SaveResult::Saved
+                                                                       : SaveResult::Failed;
 }
 
-LoadResult Character::load(const std::filesystem::path& folder) {
-    if (name.empty()) {
+LoadResult loadHero(Character& hero, const std::filesystem::path& folder) {
+    if (hero.name.empty()) {
         return LoadResult::Missing;
     }
-    const std::optional<Bytes> bytes = readWholeFile(savegamePath(folder, name));
+    const std::optional<Bytes> bytes = readWholeFile(savegamePath(folder, hero.name));
     if (!bytes) {
         return LoadResult::Missing;
     }
@@ -74,11 +74,11 @@ LoadResult Character::load(const std::filesystem::path& folder) {
     if (!saved.ok()) {
         return LoadResult::Corrupt;
     }
-    const EnchantmentSet ownEnchantments = enchantments;
-    const AilmentSet ownAilments = ailments;
-    *this = std::move(saved.value());
-    enchantments = ownEnchantments;
-    ailments = ownAilments;
+    const EnchantmentSet ownEnchantments = hero.enchantments;
+    const AilmentSet ownAilments = hero.ailments;
+    hero = std::move(saved.value());
+    hero.enchantments = ownEnchantments;
+    hero.ailments = ownAilments;
     return LoadResult::Loaded;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/ItemDatabase.h"
+#include "ItemDatabase.h"
 
 namespace korvo {
 

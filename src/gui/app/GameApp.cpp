@@ -5,8 +5,9 @@
 #include "Prompt.h"
 #include "StatusPanel.h"
 #include "battle/KorvoVisit.h"
-#include "data/ItemDatabase.h"
+#include "data/ItemFile.h"
 #include "data/Savegame.h"
+#include "model/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
 #include "screens/StatusDialog.h"
 #include "town/AbilitiesDialog.h"
@@ -47,10 +48,10 @@ bool GameApp::start() {
         return false;
     }
 
-    itemDatabase().load(gameFolder_);
+    loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
     hero_->name = name;
-    if (hero_->load(gameFolder_) == LoadResult::Corrupt) {
+    if (loadHero(*hero_, gameFolder_) == LoadResult::Corrupt) {
         prompt_.tell(kSavegameCorruptText, Icon::None);
     }
     panel_->attach(*hero_, true);
@@ -93,7 +94,7 @@ void GameApp::carryOut(int choice) {
 }
 
 bool GameApp::saveGame() {
-    if (hero_->save(gameFolder_) == SaveResult::Failed) {
+    if (saveHero(*hero_, gameFolder_) == SaveResult::Failed) {
         // Mended: a savegame that could not be written was reported as saved.
         prompt_.tell("Your game could not be saved.", Icon::Stop);
         return false;
