@@ -15,12 +15,7 @@ std::filesystem::path savegamePath(const std::filesystem::path& folder, std::str
 Bytes writeSavegame(const Character& hero) {
     ByteWriter writer;
     writer.write(kDataVersion);
-    writer.writeString(hero.name);
-    for (int number : {hero.hp, hero.mp, hero.maxHp, hero.maxMp, hero.pow, hero.spd, hero.mag,
-                       hero.points, hero.money}) {
-        writer.write(static_cast<std::int32_t>(number));
-    }
-    writeLearnedAndItems(writer, hero);
+    writeCharacterRecord(writer, hero, CharacterForm::Savegame);
     return writer.take();
 }
 
@@ -35,12 +30,7 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
                                   std::to_string(kDataVersion)};
     }
     Character hero;
-    reader.readString(hero.name, "name length");
-    for (int* number : {&hero.hp, &hero.mp, &hero.maxHp, &hero.maxMp, &hero.pow, &hero.spd,
-                        &hero.mag, &hero.points, &hero.money}) {
-        reader.read(*number, "statistics");
-    }
-    readLearnedAndItems(reader, hero);
+    readCharacterRecord(reader, hero, CharacterForm::Savegame);
     // Mended: a savegame that ends early or holds an impossible length is refused whole, like
     // one of another version, instead of leaving the hero half read.
     if (reader.fault()) {
