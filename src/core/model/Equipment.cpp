@@ -29,7 +29,7 @@ void takeMedicine(Character& character, Item& medicine) {
     character.addHp(gain.hp);
     character.addMp(gain.mp);
     character.cureAilments(medicine.ailments);
-    medicine.loadFromDatabase(0);
+    medicine.clear();
 }
 
 // Where an item goes when it is put on: the slot it takes, after clearing at most one other slot
@@ -123,7 +123,7 @@ bool Character::useOrEquip(int index, Prompt& prompt) {
         }
         equipment[static_cast<std::size_t>(placement->putOn)].mergeOrSwap(item);
     }
-    cureAilments(immunities(Ailment::All));
+    cureAilments(wornImmunities(Ailment::All));
     addHp(0);
     return true;
 }

@@ -46,7 +46,7 @@ bool Item::mergeStack(Item& other) {
         return false;
     }
     sides += other.sides;
-    other.loadFromDatabase(0);
+    other.clear();
     return true;
 }
 
@@ -61,7 +61,7 @@ void Item::consumeOne() {
         --sides;
     }
     if (sides == 0) {
-        loadFromDatabase(0);
+        clear();
     }
 }
 
