@@ -74,7 +74,7 @@ bool keepPermissions(int fd, const std::filesystem::path& target) {
     if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
         return true;
     }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    return ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
 // Writes the temporary file whole and onto the disk; closes it either way.
