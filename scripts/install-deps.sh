@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-svg-dev
   nlohmann-json3-dev
   libbenchmark-dev
+  scdoc librsvg2-bin
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()
