@@ -93,6 +93,14 @@ TEST(Files, ReplacedFileKeepsItsPermissionBits) {
     }
 }
 
+TEST(Files, PathWithoutAFileNameIsRefusedAndLeavesTheFolderAlone) {
+    TempFolder folder;
+    folder.write(".tmp", std::string_view("someone's"));
+    const std::filesystem::path inside = folder.path() / "";
+    EXPECT_FALSE(writeFileAtomically(inside, kNew));
+    EXPECT_EQ(folder.read(".tmp"), Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's'}));
+}
+
 // Waits up to ten seconds for the child's word that a save went through.
 bool childSaved(int pipe) {
     pollfd ready{pipe, POLLIN, 0};

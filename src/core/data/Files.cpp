@@ -100,6 +100,9 @@ bool syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& path, ByteView bytes) {
+    if (!path.has_filename()) {
+        return false;  // "" or "folder/" would make a temporary of someone else's ".tmp"
+    }
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     // Mended: the temporary file is created exclusively without following links, synced, and
