@@ -21,7 +21,7 @@ TEST(BattleSide, CreationClearsTheOwnEnchantmentsButNotTheWornOnes) {
     ScriptedRandom random;
     const BattleSide side(hero, random);
     EXPECT_EQ(hero.enchantments, 0);
-    EXPECT_EQ(hero.hasEnchantment(Enchantment::All), Enchantment::Regen);
+    EXPECT_EQ(hero.effectiveEnchantments(Enchantment::All), Enchantment::Regen);
     EXPECT_FALSE(side.parrying());
 }
 

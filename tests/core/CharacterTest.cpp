@@ -124,10 +124,10 @@ TEST_P(WornItems, OnlyArmorAccessoriesAndShieldsCount) {
     Character hero;
     hero.equipment[static_cast<std::size_t>(c.slot)] = c.item;
 
-    EXPECT_EQ(hero.hasEnchantment(Enchantment::Regen) != 0, c.worn);
-    EXPECT_EQ(hero.immunities(Ailment::All), c.worn ? Ailment::Poison : 0);
-    EXPECT_EQ(hero.hasElement(Element::Fire), c.worn);
-    EXPECT_FALSE(hero.hasElement(Element::Ice));
+    EXPECT_EQ(hero.effectiveEnchantments(Enchantment::Regen) != 0, c.worn);
+    EXPECT_EQ(hero.wornImmunities(Ailment::All), c.worn ? Ailment::Poison : 0);
+    EXPECT_EQ(hero.hasWornElement(Element::Fire), c.worn);
+    EXPECT_FALSE(hero.hasWornElement(Element::Ice));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +150,8 @@ TEST(Character, OwnEnchantmentsCountWithTheWornOnes) {
     ring.enchantments = Enchantment::Invisible;
     hero.equipment[Slot::FirstAccessory] = ring;
 
-    EXPECT_EQ(hero.hasEnchantment(Enchantment::All), Enchantment::Haste | Enchantment::Invisible);
+    EXPECT_EQ(hero.effectiveEnchantments(Enchantment::All),
+              Enchantment::Haste | Enchantment::Invisible);
     EXPECT_EQ(hero.enchantments, Enchantment::Haste);
 }
 

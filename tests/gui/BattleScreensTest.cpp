@@ -11,11 +11,12 @@
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
-#include "app/StatusPanel.h"
 #include "battle/BattleChoosers.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
 #include "battle/SpoilsDialog.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 
 namespace korvo::gui {
 namespace {
@@ -26,15 +27,12 @@ using Texts = std::vector<std::string>;
 // ticks, before any roll is made.
 struct Arena {
     explicit Arena(std::vector<int> rolls = {}, std::vector<Answer> answers = {})
-        : random(std::move(rolls)),
-          prompt(std::move(answers)),
-          heroPanel(prompt),
-          opponentPanel(prompt) {
+        : random(std::move(rolls)), prompt(std::move(answers)) {
         hero.name = "Ann";
         opponent.name = "Goblin";
         opponent.spd = 1;
-        heroPanel.attach(hero, true);
-        opponentPanel.attach(opponent, false);
+        heroPanel.attach(hero, PanelSide::Hero);
+        opponentPanel.attach(opponent, PanelSide::Opponent);
     }
     void readyHero(BattleDialog& screen) {
         for (int tick = 0; tick < 10; ++tick) {
@@ -48,11 +46,12 @@ struct Arena {
     ScriptedPrompt prompt;
     StatusPanel heroPanel;
     StatusPanel opponentPanel;
+    Session session{hero, prompt, random, {}, heroPanel};
 };
 
 TEST(BattleDialog, CommandsWaitForAFullGauge) {
     Arena arena;
-    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
     for (int i = 0; i < kCommandCount; ++i) {
         EXPECT_FALSE(screen.commandButton(Command(i))->isEnabled());
     }
@@ -69,7 +68,7 @@ TEST(BattleDialog, CommandsWaitForAFullGauge) {
 TEST(BattleDialog, BindKeepsItemDisabled) {
     Arena arena;
     arena.hero.ailments = Ailment::Bind;
-    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
     arena.readyHero(screen);
     EXPECT_FALSE(screen.commandButton(Command::Item)->isEnabled());
     EXPECT_TRUE(screen.commandButton(Command::Panic)->isEnabled());
@@ -77,7 +76,7 @@ TEST(BattleDialog, BindKeepsItemDisabled) {
 
 TEST(BattleDialog, EscapeDoesNotEndTheBattle) {
     Arena arena;
-    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
     screen.show();
     QTest::keyClick(&screen, Qt::Key_Escape);
     EXPECT_EQ(screen.battle().ended(), BattleEnd::None);
@@ -88,7 +87,7 @@ TEST(BattleDialog, ClosingReleasesBothSides) {
     Arena arena;
     arena.hero.ailments = Ailment::Sleep | Ailment::Poison;
     {
-        BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+        BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
         screen.show();
         arena.hero.addEnchantments(Enchantment::Haste);
         screen.close();
@@ -100,7 +99,7 @@ TEST(BattleDialog, ClosingReleasesBothSides) {
 
 TEST(BattleDialog, AFallenOpponentEndsTheBattleWithVictory) {
     Arena arena;
-    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
     arena.opponent.hp = 0;
     screen.tick();
     EXPECT_EQ(arena.prompt.texts(), Texts{"Congratulations, you win!"});
@@ -111,7 +110,7 @@ TEST(BattleDialog, AFallenOpponentEndsTheBattleWithVictory) {
 
 TEST(BattleDialog, TheClockStandsStillWhileAChooserIsOpen) {
     Arena arena;
-    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
     arena.readyHero(screen);
     bool runningWhileOpen = true;
     test::onNextModal([&](QDialog& chooser) {
@@ -127,7 +126,7 @@ TEST(BattleDialog, TheClockStandsStillWhileAChooserIsOpen) {
 TEST(BattleDialog, AnAttackWritesTheLogAndEndsTheTurn) {
     // The hit roll 0 (< accuracy 46), no dice with bare hands, the goblin's evasion roll 99.
     Arena arena({0, 99});
-    BattleDialog screen(arena.heroPanel, arena.opponentPanel, arena.random);
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
     arena.readyHero(screen);
     QTest::mouseClick(screen.commandButton(Command::Attack), Qt::LeftButton);
     EXPECT_FALSE(screen.commandButton(Command::Attack)->isEnabled());

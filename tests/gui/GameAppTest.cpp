@@ -17,7 +17,6 @@
 #include "app/GameApp.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
-#include "app/StatusPanel.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
 #include "battle/SpoilsDialog.h"
@@ -30,6 +29,7 @@
 #include "town/AbilitiesDialog.h"
 #include "town/ApothecaryDialog.h"
 #include "town/ShopDialog.h"
+#include "ui/StatusPanel.h"
 #include "ui/ValueField.h"
 
 namespace korvo::gui {

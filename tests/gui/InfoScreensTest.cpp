@@ -8,12 +8,14 @@
 
 #include "ModalHelpers.h"
 #include "Prompt.h"
+#include "Random.h"
 #include "TestItems.h"
-#include "app/StatusPanel.h"
 #include "screens/InventoryDialog.h"
 #include "screens/ItemInfoDialog.h"
 #include "screens/StatusDialog.h"
 #include "ui/BitPicturesPage.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 #include "ui/ValueField.h"
 
 namespace korvo::gui {
@@ -132,20 +134,22 @@ TEST(StatusDialog, AilmentsAndImmunitiesShareOnePageRedrawnAtEachSwitch) {
 }
 
 struct Carried {
-    Carried(std::vector<Answer> answers = {}) : prompt(std::move(answers)), panel(prompt) {
-        panel.attach(hero, true);
+    Carried(std::vector<Answer> answers = {}) : prompt(std::move(answers)) {
+        panel.attach(hero, PanelSide::Hero);
         panel.refresh();
     }
     Character hero;
     ScriptedPrompt prompt;
+    ScriptedRandom random;  // nothing in the inventory rolls
     StatusPanel panel;
+    Session session{hero, prompt, random, {}, panel};
 };
 
 TEST(InventoryDialog, DropAsksThenEmptiesTheSlotAndChecksTheFirst) {
     Carried carried({Answer::Yes});
     carried.hero.inventory[4] = korvo::test::ammunition(7, 12);
     carried.hero.inventory[4].name = "Arrows";
-    InventoryDialog inventory(carried.panel);
+    InventoryDialog inventory(carried.session);
     inventory.slotButton(0)->click();
     QTest::mouseClick(inventory.dropButton(), Qt::LeftButton);  // the empty slot: nothing asked
     inventory.slotButton(4)->setChecked(true);
@@ -160,7 +164,7 @@ TEST(InventoryDialog, UseEquipsKeepsTheSelectionAndRefreshesThePanel) {
     Carried carried;
     carried.hero.equipment[Slot::Armor] = korvo::test::armor("Robe");
     carried.hero.inventory[2] = korvo::test::armor("Mail");
-    InventoryDialog inventory(carried.panel);
+    InventoryDialog inventory(carried.session);
     inventory.slotButton(2)->setChecked(true);
     QTest::mouseClick(inventory.useButton(), Qt::LeftButton);
     EXPECT_EQ(inventory.slotButton(2)->text(), "Robe");
@@ -172,7 +176,7 @@ TEST(InventoryDialog, UseOnOreDoesNothing) {
     Carried carried;
     carried.hero.inventory[0] = korvo::test::simpleItem(Category::Ore, "Rock");
     const Character before = carried.hero;
-    InventoryDialog inventory(carried.panel);
+    InventoryDialog inventory(carried.session);
     QTest::mouseClick(inventory.useButton(), Qt::LeftButton);
     EXPECT_EQ(carried.hero, before);
     EXPECT_TRUE(carried.prompt.shown().empty());
@@ -180,7 +184,7 @@ TEST(InventoryDialog, UseOnOreDoesNothing) {
 
 TEST(InventoryDialog, ExamineOpensTheItemScreenEvenForAnEmptySlot) {
     Carried carried;
-    InventoryDialog inventory(carried.panel);
+    InventoryDialog inventory(carried.session);
     bool opened = false;
     test::onNextModal([&](QDialog& dialog) {
         opened = qobject_cast<ItemInfoDialog*>(&dialog) != nullptr;

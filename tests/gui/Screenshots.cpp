@@ -11,7 +11,6 @@
 #include "Random.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
-#include "app/StatusPanel.h"
 #include "screens/InventoryDialog.h"
 #include "screens/ItemInfoDialog.h"
 #include "screens/StatusDialog.h"
@@ -20,6 +19,8 @@
 #include "town/MagicDialog.h"
 #include "town/MimicSkillsDialog.h"
 #include "town/ShopDialog.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 
 using namespace korvo;
 using namespace korvo::gui;
@@ -89,25 +90,26 @@ int main(int argc, char** argv) {
     Character hero = sampleHero();
     ScriptedPrompt prompt;
     GameRandom random;
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     save(panel, folder, "status-panel");
-    MainMenuDialog menu(panel);
+    Session session{hero, prompt, random, {}, panel};
+    MainMenuDialog menu(&panel);
     save(menu, folder, "main-menu");
     NameEntryDialog name;
     save(name, folder, "name-entry");
-    AbilitiesDialog abilities(panel, random);
+    AbilitiesDialog abilities(session);
     save(abilities, folder, "abilities");
-    MagicDialog magic(panel, random);
+    MagicDialog magic(session);
     save(magic, folder, "magic");
-    MimicSkillsDialog mimic(panel);
+    MimicSkillsDialog mimic(hero);
     save(mimic, folder, "mimic-skills");
-    ApothecaryDialog apothecary(panel);
+    ApothecaryDialog apothecary(session);
     save(apothecary, folder, "apothecary");
-    ShopDialog shop(panel);
+    ShopDialog shop(session);
     save(shop, folder, "shop");
-    InventoryDialog inventory(panel);
+    InventoryDialog inventory(session);
     save(inventory, folder, "inventory");
     ItemInfoDialog arrows(hero.inventory[0]);
     save(arrows, folder, "item-info");

@@ -10,8 +10,8 @@
 #include "Prompt.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
-#include "app/StatusPanel.h"
 #include "ui/GuardedApplication.h"
+#include "ui/StatusPanel.h"
 
 namespace korvo::gui {
 namespace {
@@ -53,9 +53,8 @@ TEST(NameEntryDialog, EnterPressesOk) {
 }
 
 TEST(MainMenuDialog, OkReportsTheCheckedChoice) {
-    ScriptedPrompt prompt;
-    StatusPanel panel(prompt);
-    MainMenuDialog menu(panel);
+    StatusPanel panel;
+    MainMenuDialog menu(&panel);
     QSignalSpy chosen(&menu, &MainMenuDialog::choiceMade);
     menu.show();
 
@@ -70,9 +69,8 @@ TEST(MainMenuDialog, OkReportsTheCheckedChoice) {
 }
 
 TEST(MainMenuDialog, MnemonicsSelectAChoice) {
-    ScriptedPrompt prompt;
-    StatusPanel panel(prompt);
-    MainMenuDialog menu(panel);
+    StatusPanel panel;
+    MainMenuDialog menu(&panel);
     menu.show();
     menu.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
@@ -86,9 +84,8 @@ TEST(MainMenuDialog, MnemonicsSelectAChoice) {
 }
 
 TEST(MainMenuDialog, EscapeAndCloseAskToExit) {
-    ScriptedPrompt prompt;
-    StatusPanel panel(prompt);
-    MainMenuDialog menu(panel);
+    StatusPanel panel;
+    MainMenuDialog menu(&panel);
     QSignalSpy closing(&menu, &MainMenuDialog::closeRequested);
     menu.show();
     QTest::keyClick(&menu, Qt::Key_Escape);

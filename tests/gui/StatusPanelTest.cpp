@@ -4,12 +4,25 @@
 #include <QTest>
 
 #include "Prompt.h"
+#include "Random.h"
 #include "TestItems.h"
-#include "app/StatusPanel.h"
+#include "town/HeroPanelClicks.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 #include "ui/ValueField.h"
 
 namespace korvo::gui {
 namespace {
+
+// The clicks on `panel` answered for `hero` as the game answers them.
+struct AnsweredClicks {
+    AnsweredClicks(Character& hero, Prompt& prompt, StatusPanel& panel)
+        : session{hero, prompt, random, {}, panel} {
+        answerHeroPanelClicks(session);
+    }
+    ScriptedRandom random;  // training and taking off roll nothing
+    Session session;
+};
 
 QStringList texts(const StatusPanel& panel) {
     QStringList result;
@@ -27,9 +40,8 @@ QStringList texts(const StatusPanel& panel) {
 TEST(StatusPanel, ShowsANewHero) {
     Character hero;
     hero.name = "Ann";
-    ScriptedPrompt prompt;
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     EXPECT_EQ(texts(panel),
               (QStringList{"5/5", "0/0", "0", "2", "0", "40", "50", "", "", "", "", ""}));
@@ -45,9 +57,8 @@ TEST(StatusPanel, ShowsEffectiveValuesAndStacks) {
     hero.equipment[Slot::Armor] = blessed;
     hero.equipment[Slot::RightHand] = test::ammunition(7, 12);
     hero.equipment[Slot::RightHand].name = "Arrows";
-    ScriptedPrompt prompt;
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     EXPECT_EQ(panel.statisticField(Statistic::Hp)->text(), "20/40");
     EXPECT_EQ(panel.equipmentField(Slot::RightHand)->text(), "12 Arrows");
@@ -57,8 +68,9 @@ TEST(StatusPanel, ShowsEffectiveValuesAndStacks) {
 TEST(StatusPanel, TrainingClickAsksAndCharges) {
     Character hero;
     ScriptedPrompt prompt({Answer::Yes});
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    AnsweredClicks clicks(hero, prompt, panel);
+    panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     QTest::mouseClick(panel.statisticField(Statistic::Spd), Qt::LeftButton);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Use 1 points to gain 1 Spd?"});
@@ -69,8 +81,9 @@ TEST(StatusPanel, TrainingClickAsksAndCharges) {
 TEST(StatusPanel, KeyboardReachesTheFields) {
     Character hero;
     ScriptedPrompt prompt({Answer::No});
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    AnsweredClicks clicks(hero, prompt, panel);
+    panel.attach(hero, PanelSide::Hero);
     QTest::keyClick(panel.statisticField(Statistic::Hp), Qt::Key_Space);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Use 0 points to gain 1 HP?"});
 }
@@ -82,8 +95,9 @@ TEST(StatusPanel, UnequipWithAFullInventorySaysSo) {
     }
     hero.equipment[Slot::Armor] = test::armor("Mail");
     ScriptedPrompt prompt;
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    AnsweredClicks clicks(hero, prompt, panel);
+    panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     QTest::mouseClick(panel.equipmentField(Slot::Armor), Qt::LeftButton);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"You don't have room in inventory."});
@@ -95,8 +109,9 @@ TEST(StatusPanel, UnequipClickMovesTheItemAndRefreshes) {
     Character hero;
     hero.equipment[Slot::Armor] = test::armor("Mail");
     ScriptedPrompt prompt;
-    StatusPanel panel(prompt);
-    panel.attach(hero, true);
+    StatusPanel panel;
+    AnsweredClicks clicks(hero, prompt, panel);
+    panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     QTest::mouseClick(panel.equipmentField(Slot::Armor), Qt::LeftButton);
     EXPECT_EQ(hero.inventory[0].name, "Mail");
@@ -107,12 +122,14 @@ TEST(StatusPanel, ClicksDoNothingWhileTrainingIsOff) {
     Character hero;
     hero.equipment[Slot::Armor] = test::armor("Mail");
     ScriptedPrompt prompt;  // any question would throw
-    StatusPanel heroPanel(prompt);
-    heroPanel.attach(hero, true);
+    StatusPanel heroPanel;
+    AnsweredClicks heroClicks(hero, prompt, heroPanel);
+    heroPanel.attach(hero, PanelSide::Hero);
     heroPanel.setTrainingAllowed(false);
     Character opponent;
-    StatusPanel opponentPanel(prompt);
-    opponentPanel.attach(opponent, false);
+    StatusPanel opponentPanel;
+    AnsweredClicks opponentClicks(opponent, prompt, opponentPanel);
+    opponentPanel.attach(opponent, PanelSide::Opponent);
     const Character before = hero;
 
     for (StatusPanel* panel : {&heroPanel, &opponentPanel}) {
@@ -131,11 +148,10 @@ TEST(StatusPanel, ClicksDoNothingWhileTrainingIsOff) {
 TEST(StatusPanel, HeroStandsLeftAndOpponentRightOfTheCentre) {
     Character hero;
     Character opponent;
-    ScriptedPrompt prompt;
-    StatusPanel heroPanel(prompt);
-    StatusPanel opponentPanel(prompt);
-    heroPanel.attach(hero, true);
-    opponentPanel.attach(opponent, false);
+    StatusPanel heroPanel;
+    StatusPanel opponentPanel;
+    heroPanel.attach(hero, PanelSide::Hero);
+    opponentPanel.attach(opponent, PanelSide::Opponent);
     EXPECT_LT(heroPanel.geometry().right(), opponentPanel.geometry().left());
     EXPECT_EQ(heroPanel.pos().y(), opponentPanel.pos().y());
 }

@@ -11,12 +11,13 @@
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
-#include "app/StatusPanel.h"
 #include "town/AbilitiesDialog.h"
 #include "town/ApothecaryDialog.h"
 #include "town/MagicDialog.h"
 #include "town/MimicSkillsDialog.h"
 #include "town/ShopDialog.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 #include "ui/ValueField.h"
 
 namespace korvo::gui {
@@ -24,15 +25,19 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A hero on a panel, with a prompter that answers from a script.
+// A hero on a panel, with a prompter that answers from a script and a generator that rolls
+// from one.
 struct Town {
-    explicit Town(std::vector<Answer> answers = {}) : prompt(std::move(answers)), panel(prompt) {
-        panel.attach(hero, true);
+    explicit Town(std::vector<Answer> answers = {}, std::vector<int> rolls = {})
+        : prompt(std::move(answers)), random(std::move(rolls)) {
+        panel.attach(hero, PanelSide::Hero);
         panel.refresh();
     }
     Character hero;
     ScriptedPrompt prompt;
+    ScriptedRandom random;
     StatusPanel panel;
+    Session session{hero, prompt, random, {}, panel};
 };
 
 // A database whose shop stock entries hold recognisable items.
@@ -51,7 +56,7 @@ TEST(ShopDialog, BuysWithExactlyEnoughMoneyAfterShowingTheItem) {
     korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::Yes});
     town.hero.money = 30;
-    ShopDialog shop(town.panel);
+    ShopDialog shop(town.session);
     QString shown;
     test::closeNextModal(&shown);
     QTest::mouseClick(shop.browseButton(), Qt::LeftButton);
@@ -65,7 +70,7 @@ TEST(ShopDialog, DecliningAfterBrowsingChangesNothing) {
     korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::No});
     const Character before = town.hero;
-    ShopDialog shop(town.panel);
+    ShopDialog shop(town.session);
     test::closeNextModal();
     QTest::mouseClick(shop.browseButton(), Qt::LeftButton);
     EXPECT_EQ(town.hero, before);
@@ -75,7 +80,7 @@ TEST(ShopDialog, TabChangesRelabelAndCheckTheFirstButton) {
     korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town;
     town.hero.inventory[0] = korvo::test::weapon("Rusty Blade");
-    ShopDialog shop(town.panel);
+    ShopDialog shop(town.session);
     EXPECT_EQ(shop.itemButton(0)->text(), "Short Sword");
     EXPECT_EQ(shop.itemButton(5)->text(), "10 Arrows");
     EXPECT_EQ(shop.browseButton()->text(), "Browse");
@@ -94,7 +99,7 @@ TEST(ShopDialog, SellingKeepsTheSelectionAndRelabels) {
     korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::Ok});
     town.hero.inventory[3] = korvo::test::accessory("Ring");  // worth 25
-    ShopDialog shop(town.panel);
+    ShopDialog shop(town.session);
     shop.pages()->setCurrentIndex(ShopDialog::SellPage);
     shop.itemButton(3)->setChecked(true);
     QTest::mouseClick(shop.browseButton(), Qt::LeftButton);
@@ -110,7 +115,7 @@ TEST(ApothecaryDialog, ShowsPricesAndUpdatesThemAfterAPurchase) {
     town.hero.maxHp = 8;
     town.hero.pow = 2;
     town.hero.mag = 1;  // skill power 5
-    ApothecaryDialog apothecary(town.panel);
+    ApothecaryDialog apothecary(town.session);
     EXPECT_EQ(apothecary.cureButton(Cure::HealHp)->text(), "8");
     QTest::mouseClick(apothecary.cureButton(Cure::HealHp), Qt::LeftButton);
     EXPECT_EQ(apothecary.cureButton(Cure::HealHp)->text(), "0");
@@ -122,7 +127,7 @@ TEST(ApothecaryDialog, RefusesWhenMoneyIsShort) {
     Town town;
     town.hero.ailments = Ailment::Toad;
     town.hero.money = 13;  // Transform costs 7 x 2
-    ApothecaryDialog apothecary(town.panel);
+    ApothecaryDialog apothecary(town.session);
     QTest::mouseClick(apothecary.cureButton(Cure::Transform), Qt::LeftButton);
     EXPECT_EQ(town.prompt.texts(), Texts{"You don't have enough money."});
     EXPECT_TRUE(town.hero.hasAilment(Ailment::Toad));
@@ -130,8 +135,7 @@ TEST(ApothecaryDialog, RefusesWhenMoneyIsShort) {
 
 TEST(AbilitiesDialog, BuysAtExactCostAndEnablesTheSpellButton) {
     Town town({Answer::Yes});
-    ScriptedRandom random;
-    AbilitiesDialog abilities(town.panel, random);
+    AbilitiesDialog abilities(town.session);
     EXPECT_FALSE(abilities.magicButton()->isEnabled());
     QTest::mouseClick(abilities.abilityBox(Ability::Magic), Qt::LeftButton);
     EXPECT_EQ(town.prompt.texts(), Texts{"Use 40 points to learn Magic?"});
@@ -144,8 +148,7 @@ TEST(AbilitiesDialog, BuysAtExactCostAndEnablesTheSpellButton) {
 TEST(AbilitiesDialog, RefusalAndLearnedAbilitiesKeepTheirBoxes) {
     Town town;
     town.hero.abilities[abilityIndex(Ability::Sense)] = 1;
-    ScriptedRandom random;
-    AbilitiesDialog abilities(town.panel, random);
+    AbilitiesDialog abilities(town.session);
     QTest::mouseClick(abilities.abilityBox(Ability::Chemist), Qt::LeftButton);
     QTest::mouseClick(abilities.abilityBox(Ability::Sense), Qt::LeftButton);
     EXPECT_EQ(town.prompt.texts(), Texts{"You need 350 points to learn Chemist."});
@@ -157,8 +160,7 @@ TEST(AbilitiesDialog, RefusalAndLearnedAbilitiesKeepTheirBoxes) {
 TEST(MagicDialog, CastButtonFollowsTheHealingSpellOfThePage) {
     Town town;
     town.hero.spells[1][kHealingColumn] = 1;
-    ScriptedRandom random;
-    MagicDialog magic(town.panel, random);
+    MagicDialog magic(town.session);
     EXPECT_EQ(magic.spellBox(4)->text(), "Healing");
     EXPECT_TRUE(magic.castButton()->isHidden());
     magic.levelTabs()->setCurrentIndex(1);
@@ -176,14 +178,13 @@ TEST(MagicDialog, CastButtonFollowsTheHealingSpellOfThePage) {
 }
 
 TEST(MagicDialog, CastingWithTwoAndWithOneMp) {
-    Town town;
+    Town town({}, {3, 3, 3, 3, 3});
     town.hero.spells[0][kHealingColumn] = 1;
     town.hero.maxHp = 20;
     town.hero.hp = 10;
     town.hero.maxMp = 2;
     town.hero.mp = 2;
-    ScriptedRandom random({3, 3, 3, 3, 3});
-    MagicDialog magic(town.panel, random);
+    MagicDialog magic(town.session);
 
     QTest::mouseClick(magic.castButton(), Qt::LeftButton);
     EXPECT_EQ(town.panel.statisticField(Statistic::Hp)->text(), "20/20");
@@ -194,13 +195,12 @@ TEST(MagicDialog, CastingWithTwoAndWithOneMp) {
     EXPECT_EQ(town.prompt.texts(), Texts{"You don't have enough MP."});
     EXPECT_EQ(town.prompt.shown()[0].icon, Icon::Stop);
     EXPECT_EQ(town.hero.mp, 1);
-    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(town.random.remaining(), 0u);
 }
 
 TEST(MagicDialog, LearningASpellAsksWithItsCost) {
     Town town({Answer::Yes});
-    ScriptedRandom random;
-    MagicDialog magic(town.panel, random);
+    MagicDialog magic(town.session);
     QTest::mouseClick(magic.spellBox(0), Qt::LeftButton);
     EXPECT_EQ(town.prompt.texts(), Texts{"Use 20 points to learn Fireball?"});
     EXPECT_TRUE(magic.spellBox(0)->isChecked());
@@ -210,7 +210,7 @@ TEST(MagicDialog, LearningASpellAsksWithItsCost) {
 TEST(MimicSkillsDialog, ShowsOnlyAcquiredSkillsInTheirPlaces) {
     Town town;
     town.hero.learnMimicSkill(15);
-    MimicSkillsDialog mimic(town.panel);
+    MimicSkillsDialog mimic(town.hero);
     mimic.show();
     for (int skill = 0; skill < kMimicSkillCount; ++skill) {
         EXPECT_EQ(mimic.skillLabel(skill)->isVisible(), skill == 15) << skill;

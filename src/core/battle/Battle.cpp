@@ -24,7 +24,7 @@ int gaugeGain(int fillFactor, const Character& character) {
     // Mended: a speed below 1 counts as 1, so that every side moves; and the gain is worked out
     // without wrapping round, so that a huge speed fills the gauge instead of stopping it.
     std::int64_t gain = std::int64_t{fillFactor} * std::max(1, character.effectiveSpd());
-    if (character.hasEnchantment(Enchantment::Haste) != 0) {
+    if (character.effectiveEnchantments(Enchantment::Haste) != 0) {
         gain *= 2;
     }
     if (character.hasAilment(Ailment::Slow)) {
@@ -93,7 +93,7 @@ void Battle::sufferTurnEffects(BattleSide& side) {
     if (character.hasAilment(Ailment::Poison)) {
         side.takeDamage(std::max(character.hp / 12, 1));
     }
-    if (character.hasEnchantment(Enchantment::Regen) != 0) {
+    if (character.effectiveEnchantments(Enchantment::Regen) != 0) {
         character.addHp(std::max(character.hp / 12, 1));
     }
 }

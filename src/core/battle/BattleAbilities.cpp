@@ -50,7 +50,7 @@ CommandResult Battle::steal() {
     } else {
         if (hero().addToInventory(*found)) {
             addLogLine("Stole an item!");
-            found->loadFromDatabase(0);
+            found->clear();
         } else {
             addLogLine("Can't carry anymore.");
         }

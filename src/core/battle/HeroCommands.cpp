@@ -78,10 +78,10 @@ CommandResult Battle::attack() {
         return CommandResult::TurnKept;
     }
     strike(heroSide_, opponentSide_, "You attack.");
-    if (hero().hasEnchantment(Enchantment::DoubleAttack) != 0) {
+    if (hero().effectiveEnchantments(Enchantment::DoubleAttack) != 0) {
         strike(heroSide_, opponentSide_, "You attack.");
     }
-    if (hero().hasEnchantment(Enchantment::AutoParry) != 0) {
+    if (hero().effectiveEnchantments(Enchantment::AutoParry) != 0) {
         heroSide_.setParrying(true);
         addLogLine("You are awaiting attack.");
     }

@@ -19,7 +19,7 @@ AttackResult BattleSide::throwItem(int slot) {
     result.elements = item.elements;
     result.effects = item.ailments;
     result.damage += rollDice(item.dice, item.sides);
-    item.loadFromDatabase(0);  // thrown, it is gone whatever the target does
+    item.clear();  // thrown, it is gone whatever the target does
     return result;
 }
 

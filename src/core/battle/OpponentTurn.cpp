@@ -24,11 +24,11 @@ void Battle::opponentTurn() {
         opponentSide_.setParrying(false);
         const std::string line = "The " + opponent().name + " attacks.";
         strike(opponentSide_, heroSide_, line);
-        if (opponent().hasEnchantment(Enchantment::DoubleAttack) != 0) {
+        if (opponent().effectiveEnchantments(Enchantment::DoubleAttack) != 0) {
             strike(opponentSide_, heroSide_, line);
         }
     }
-    if (!attacks || opponent().hasEnchantment(Enchantment::AutoParry) != 0) {
+    if (!attacks || opponent().effectiveEnchantments(Enchantment::AutoParry) != 0) {
         opponentSide_.setParrying(true);
         addLogLine("The " + opponent().name + " awaits attack.");
     }

@@ -34,7 +34,7 @@ int wornCount(const Character& character, ElementSet elements) {
     int count = 0;
     for (int bit = 0; bit < 8; ++bit) {
         const auto element = static_cast<ElementSet>(1 << bit);
-        if ((elements & element) != 0 && character.hasElement(element)) {
+        if ((elements & element) != 0 && character.hasWornElement(element)) {
             ++count;
         }
     }
@@ -57,7 +57,7 @@ void BattleSide::receive(AttackResult& result) {
             result = AttackResult{.isSpell = true, .missed = true};
             return;
         }
-        if (character_.hasEnchantment(Enchantment::Reflect) && random_.below(2) != 0) {
+        if (character_.effectiveEnchantments(Enchantment::Reflect) != 0 && random_.below(2) != 0) {
             result = AttackResult{.isSpell = true, .blocked = true};
             return;
         }
@@ -69,7 +69,7 @@ void BattleSide::receive(AttackResult& result) {
         return;
     }
     // Invisible: every weapon misses, and no roll is spent on it.
-    if (character_.hasEnchantment(Enchantment::Invisible) ||
+    if (character_.effectiveEnchantments(Enchantment::Invisible) != 0 ||
         character_.evasion() > random_.below(100)) {
         result = AttackResult{.missed = true};
         return;
@@ -107,7 +107,7 @@ void BattleSide::applyElements(AttackResult& result) const {
         result.damage *= 2;
     }
     const EnchantmentSet protection = result.isSpell ? Enchantment::Shield : Enchantment::Armor;
-    if (character_.hasEnchantment(protection) != 0) {
+    if (character_.effectiveEnchantments(protection) != 0) {
         result.damage /= 2;
     }
 }
@@ -116,7 +116,7 @@ AilmentSet BattleSide::inflictAilments(AilmentSet ailments) {
     if (character_.hasAbility(Ability::ResistEffects) && random_.below(2) != 0) {
         return 0;
     }
-    const auto taken = static_cast<AilmentSet>(ailments & ~character_.immunities(Ailment::All));
+    const auto taken = static_cast<AilmentSet>(ailments & ~character_.wornImmunities(Ailment::All));
     character_.ailments = static_cast<AilmentSet>(character_.ailments | taken);
     return taken;
 }

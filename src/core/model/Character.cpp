@@ -57,35 +57,35 @@ bool Character::hasSpell(int level, int column) const {
            spells[static_cast<std::size_t>(level)][static_cast<std::size_t>(column)] != 0;
 }
 
-EnchantmentSet Character::hasEnchantment(EnchantmentSet mask) const {
+EnchantmentSet Character::effectiveEnchantments(EnchantmentSet mask) const {
     EnchantmentSet effective = enchantments;
     forEachWornItem(*this, [&](const Item& item) { effective |= item.enchantments; });
     return static_cast<EnchantmentSet>(effective & mask);
 }
 
-AilmentSet Character::immunities(AilmentSet mask) const {
+AilmentSet Character::wornImmunities(AilmentSet mask) const {
     AilmentSet resisted = 0;
     forEachWornItem(*this, [&](const Item& item) { resisted |= item.ailments; });
     return static_cast<AilmentSet>(resisted & mask);
 }
 
-bool Character::hasElement(ElementSet mask) const {
+ElementSet Character::wornElements() const {
     ElementSet defended = 0;
     forEachWornItem(*this, [&](const Item& item) { defended |= item.elements; });
-    return (defended & mask) != 0;
+    return defended;
 }
 
 int Character::effectiveMaxHp() const {
-    return hasEnchantment(Enchantment::HpUp) ? maxHp * 2 : maxHp;
+    return effectiveEnchantments(Enchantment::HpUp) != 0 ? maxHp * 2 : maxHp;
 }
 
 int Character::effectiveMaxMp() const {
-    return hasEnchantment(Enchantment::MpUp) ? maxMp * 2 : maxMp;
+    return effectiveEnchantments(Enchantment::MpUp) != 0 ? maxMp * 2 : maxMp;
 }
 
 int Character::effectivePow() const {
     const int total = withItemBonuses(*this, pow, &Item::bonusPow);
-    return hasEnchantment(Enchantment::Rage) ? total * 2 : total;
+    return effectiveEnchantments(Enchantment::Rage) != 0 ? total * 2 : total;
 }
 
 int Character::effectiveSpd() const {

@@ -87,11 +87,13 @@ struct Character {
         enchantments = static_cast<EnchantmentSet>(enchantments & ~mask);
     }
     // The character's own enchantments and the worn items', within `mask`.
-    EnchantmentSet hasEnchantment(EnchantmentSet mask) const;
+    EnchantmentSet effectiveEnchantments(EnchantmentSet mask) const;
     // The ailments the worn items resist, within `mask`.
-    AilmentSet immunities(AilmentSet mask) const;
+    AilmentSet wornImmunities(AilmentSet mask) const;
+    // The defence elements the worn items give.
+    ElementSet wornElements() const;
     // Whether the worn items give any of the defence elements in `mask`.
-    bool hasElement(ElementSet mask) const;
+    bool hasWornElement(ElementSet mask) const { return (wornElements() & mask) != 0; }
 
     // --- Effective statistics ---
 

@@ -70,10 +70,10 @@ int Character::accuracy() const {
     const Item& right = rightHand(*this);
     const int weaponPlus = right.isWeapon() ? right.plus : right.plus + leftHand(*this).plus;
     int a = weaponPlus + effectiveSpd() / 2 + effectivePow() / 3 + 45;
-    if (hasEnchantment(Enchantment::Concentrate)) {
+    if (effectiveEnchantments(Enchantment::Concentrate) != 0) {
         a = a * 3 / 2;
     }
-    if (hasEnchantment(Enchantment::Rage)) {
+    if (effectiveEnchantments(Enchantment::Rage) != 0) {
         a = a * 4 / 5;
     }
     if (hasAilment(Ailment::Blind)) {
@@ -89,13 +89,13 @@ int Character::evasion() const {
 
 int Character::spellPower() const {
     const int power = effectiveMag() * 2 + effectivePow() / 10 + effectiveMaxMp() / 10;
-    return hasEnchantment(Enchantment::Concentrate) ? power * 2 : power;
+    return effectiveEnchantments(Enchantment::Concentrate) != 0 ? power * 2 : power;
 }
 
 int Character::spellFail() const {
     const int m = effectiveMag();
     int s = m / 2 + m / 3 + m / 5 + m / 7;
-    if (hasEnchantment(Enchantment::Concentrate)) {
+    if (effectiveEnchantments(Enchantment::Concentrate) != 0) {
         s = s * 3 / 2;
     }
     return s >= 22 ? 3 : 25 - s;

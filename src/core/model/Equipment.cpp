@@ -98,7 +98,7 @@ bool Character::useOrEquip(int index, Prompt& prompt) {
             addHp(gain.hp);
             addMp(gain.mp);
             cureAilments(item.ailments);
-            item.loadFromDatabase(0);
+            item.clear();
             break;
         }
         default:
@@ -111,7 +111,7 @@ bool Character::useOrEquip(int index, Prompt& prompt) {
     if (slotToPutOn >= 0) {
         equipment[static_cast<std::size_t>(slotToPutOn)].mergeOrSwap(item);
     }
-    cureAilments(immunities(Ailment::All));
+    cureAilments(wornImmunities(Ailment::All));
     addHp(0);
     return true;
 }

@@ -33,7 +33,7 @@ bool Item::mergeStack(Item& other) {
         return false;
     }
     sides += other.sides;
-    other.loadFromDatabase(0);
+    other.clear();
     return true;
 }
 
@@ -48,7 +48,7 @@ void Item::consumeOne() {
         --sides;
     }
     if (sides == 0) {
-        loadFromDatabase(0);
+        clear();
     }
 }
 

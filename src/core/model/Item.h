@@ -56,6 +56,8 @@ struct Item {
     // empty item.
     static Item fromDatabase(int index);
     void loadFromDatabase(int index) { *this = fromDatabase(index); }
+    // Empties the slot: the item becomes database entry 0, the empty item.
+    void clear() { loadFromDatabase(0); }
 
     bool isEmpty() const { return category == Category::Nothing; }
     bool isWeapon() const { return category == Category::Weapon; }

@@ -48,7 +48,7 @@ void offerSale(Character& hero, int slot, Prompt& prompt) {
         "I'll give " + std::to_string(offer) + " for " + item.displayName() + ".";
     if (prompt.ask(question, Buttons::OkCancel, Icon::Question) == Answer::Ok) {
         hero.addMoney(offer);
-        item.loadFromDatabase(0);
+        item.clear();
     }
 }
 

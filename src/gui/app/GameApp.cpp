@@ -3,7 +3,6 @@
 #include "MainMenuDialog.h"
 #include "NameEntryDialog.h"
 #include "Prompt.h"
-#include "StatusPanel.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemDatabase.h"
 #include "data/Savegame.h"
@@ -11,8 +10,11 @@
 #include "screens/StatusDialog.h"
 #include "town/AbilitiesDialog.h"
 #include "town/ApothecaryDialog.h"
+#include "town/HeroPanelClicks.h"
 #include "town/ShopDialog.h"
 #include "ui/Placement.h"
+#include "ui/Session.h"
+#include "ui/StatusPanel.h"
 
 namespace korvo::gui {
 
@@ -20,6 +22,7 @@ GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolde
     : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {}
 
 GameApp::~GameApp() {
+    session_.reset();
     if (menu_) {
         menu_->hide();
     }
@@ -32,8 +35,8 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start() {
-    panel_ = std::make_unique<StatusPanel>(prompt_);
-    menu_ = std::make_unique<MainMenuDialog>(*panel_);
+    panel_ = std::make_unique<StatusPanel>();
+    menu_ = std::make_unique<MainMenuDialog>(panel_.get());
     menu_->show();
     centreOnDesktop(menu_.get());
     connect(menu_.get(), &MainMenuDialog::choiceMade, this, &GameApp::carryOut);
@@ -53,7 +56,9 @@ bool GameApp::start() {
     if (hero_->load(gameFolder_) == LoadResult::Corrupt) {
         prompt_.tell(kSavegameCorruptText, Icon::None);
     }
-    panel_->attach(*hero_, true);
+    session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
+    answerHeroPanelClicks(*session_);
+    panel_->attach(*hero_, PanelSide::Hero);
     panel_->show();
     panel_->refresh();
     menu_->raise();
@@ -64,25 +69,25 @@ bool GameApp::start() {
 void GameApp::carryOut(int choice) {
     switch (choice) {
         case MainMenuDialog::Korvo:
-            visitKorvo(*menu_, random_, gameFolder_);
+            visitKorvo(*session_, *menu_);
             if (hero_->hp == 0) {
                 requestExit();
             }
             break;
         case MainMenuDialog::Abilities:
-            AbilitiesDialog(*panel_, random_, menu_.get()).exec();
+            AbilitiesDialog(*session_, menu_.get()).exec();
             break;
         case MainMenuDialog::Inventory:
-            InventoryDialog(*panel_, menu_.get()).exec();
+            InventoryDialog(*session_, menu_.get()).exec();
             break;
         case MainMenuDialog::Status:
             StatusDialog(*hero_, menu_.get()).exec();
             break;
         case MainMenuDialog::Shop:
-            ShopDialog(*panel_, menu_.get()).exec();
+            ShopDialog(*session_, menu_.get()).exec();
             break;
         case MainMenuDialog::Apothecary:
-            ApothecaryDialog(*panel_, menu_.get()).exec();
+            ApothecaryDialog(*session_, menu_.get()).exec();
             break;
         case MainMenuDialog::Save:
             saveGame();

@@ -15,6 +15,7 @@ namespace korvo::gui {
 
 class MainMenuDialog;
 class StatusPanel;
+struct Session;
 
 // The run of the game: asks for the hero's name, loads the hero and the item database from the
 // game folder, keeps the main menu and the hero's status panel open, carries out the menu's
@@ -49,10 +50,11 @@ private:
     Random& random_;
     Prompt& prompt_;
     std::filesystem::path gameFolder_;
-    // Destroyed in the opposite order: the menu, then the panel, then the hero.
+    // Destroyed in the opposite order: the session, the menu, then the panel, then the hero.
     std::unique_ptr<Character> hero_;
     std::unique_ptr<StatusPanel> panel_;
     std::unique_ptr<MainMenuDialog> menu_;
+    std::unique_ptr<Session> session_;  // once the hero is loaded
     bool quitting_ = false;
 };
 

@@ -6,13 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "StatusPanel.h"
 #include "ui/ProgramIcon.h"
 
 namespace korvo::gui {
 
-MainMenuDialog::MainMenuDialog(StatusPanel& statusPanel)
-    : QDialog(&statusPanel), statusPanel_(statusPanel), ok_(new QPushButton(tr("&OK"), this)) {
+MainMenuDialog::MainMenuDialog(QWidget* parent)
+    : QDialog(parent), ok_(new QPushButton(tr("&OK"), this)) {
     setWindowTitle(tr("Main Menu"));
     setWindowIcon(programIcon());
     auto* grid = new QGridLayout(this);

@@ -8,8 +8,6 @@ class QPushButton;
 
 namespace korvo::gui {
 
-class StatusPanel;
-
 // The main menu: eight choices and OK. It only selects and reports; the game carries the
 // choice out.
 class MainMenuDialog final : public QDialog {
@@ -19,9 +17,9 @@ public:
     enum Choice { Korvo, Abilities, Inventory, Status, Shop, Apothecary, Save, Exit };
     static constexpr int kChoices = 8;
 
-    explicit MainMenuDialog(StatusPanel& statusPanel);
+    // The game opens it as a child of the hero's status panel.
+    explicit MainMenuDialog(QWidget* parent = nullptr);
 
-    StatusPanel& statusPanel() const { return statusPanel_; }
     int choice() const { return choice_; }
     QRadioButton* choiceButton(int choice) const { return buttons_[choice]; }
     QPushButton* okButton() const { return ok_; }
@@ -38,7 +36,6 @@ protected:
 private:
     void okClicked();
 
-    StatusPanel& statusPanel_;
     int choice_ = Korvo;
     std::array<QRadioButton*, kChoices> buttons_{};
     QPushButton* ok_;

@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "BattleChoosers.h"
-#include "app/StatusPanel.h"
 #include "screens/StatusDialog.h"
+#include "ui/LabelTexts.h"
 #include "ui/Placement.h"
+#include "ui/Session.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -28,13 +29,14 @@ QProgressBar* makeGauge(QWidget* parent) {
 
 }  // namespace
 
-BattleDialog::BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& opponentPanel,
                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
-      heroPanel_(heroPanel),
+      heroPanel_(session.heroPanel),
       opponentPanel_(opponentPanel),
-      battle_(std::make_unique<Battle>(*heroPanel.character(), *opponentPanel.character(), random,
-                                       heroPanel.prompt(), static_cast<BattleScreen&>(*this))),
+      prompt_(*this, session.prompt),
+      battle_(std::make_unique<Battle>(session.hero, opponent, session.random, prompt_,
+                                       static_cast<BattleScreen&>(*this))),
       heroGauge_(makeGauge(this)),
       opponentGauge_(makeGauge(this)) {
     setWindowTitle(tr("Battle"));
@@ -111,12 +113,29 @@ void BattleDialog::tick() {
 }
 
 void BattleDialog::act(const std::function<void()>& command) {
+    const bool clockWasRunning = clock_.isActive();
     command();
     showBattle();
     if (battle_->ended() != BattleEnd::None) {
         clock_.stop();
         accept();
+    } else if (clockWasRunning && !clock_.isActive()) {
+        clock_.start();  // a message box stopped it
     }
+}
+
+Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
+    screen_.clock_.stop();
+    // The box is read over the battle's last state, the blow that ended it included, with no
+    // command offered behind it.
+    screen_.showBattle();
+    for (QPushButton* button : screen_.buttons_) {
+        button->setEnabled(false);
+    }
+    const Answer answer = boxes_.ask(text, buttons, icon);
+    screen_.showBattle();
+    return answer;
 }
 
 void BattleDialog::abilityClicked() {
@@ -153,7 +172,7 @@ bool BattleDialog::useChosenMimicSkill() {
 
 void BattleDialog::itemClicked() {
     clock_.stop();
-    BattleItemDialog chooser(battle_->hero(), heroPanel_.prompt(), this);
+    BattleItemDialog chooser(battle_->hero(), prompt_, this);
     if (chooser.exec() == QDialog::Accepted) {
         act([this, &chooser] { battle_->useItem(chooser.slot()); });
     }
@@ -188,11 +207,7 @@ void BattleDialog::showBattle() {
 }
 
 QStringList BattleDialog::logLines() const {
-    QStringList lines;
-    for (const QLabel* line : logLines_) {
-        lines << line->text();
-    }
-    return lines;
+    return labelTexts(logLines_);
 }
 
 void BattleDialog::keyPressEvent(QKeyEvent* event) {

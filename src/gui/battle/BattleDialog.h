@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "Prompt.h"
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
 
@@ -12,24 +13,24 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace korvo {
-class Random;
-}
-
 namespace korvo::gui {
 
 class StatusPanel;
+struct Session;
 
 // The battle screen: five commands, the two turn gauges and the eight-line log over the core's
-// battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser is
-// open. The screen has no caption bar and Escape does not end the battle.
+// battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser or a
+// message box of the battle is open. The screen has no caption bar and Escape does not end the
+// battle.
 class BattleDialog final : public QDialog, private BattleScreen {
     Q_OBJECT
 
 public:
     static constexpr int kTickMilliseconds = 100;
 
-    BattleDialog(StatusPanel& heroPanel, StatusPanel& opponentPanel, Random& random,
+    // The session's hero, beside the session's hero panel, fights `opponent`, shown on
+    // `opponentPanel`.
+    BattleDialog(Session& session, Character& opponent, StatusPanel& opponentPanel,
                  QWidget* parent = nullptr);
     ~BattleDialog() override;
 
@@ -52,6 +53,18 @@ protected:
     void reject() override;
 
 private:
+    // The battle's message boxes: each stops the clock and shows the battle as it stands before
+    // it opens; whoever started the command restarts the clock if the battle goes on.
+    class BoxPrompt final : public Prompt {
+    public:
+        BoxPrompt(BattleDialog& screen, Prompt& boxes) : screen_(screen), boxes_(boxes) {}
+        Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
+
+    private:
+        BattleDialog& screen_;
+        Prompt& boxes_;
+    };
+
     void showStatus(const Character& character) override;
 
     // Runs a command, shows what it did and closes the screen when the battle has ended.
@@ -64,6 +77,7 @@ private:
 
     StatusPanel& heroPanel_;
     StatusPanel& opponentPanel_;
+    BoxPrompt prompt_;
     std::unique_ptr<Battle> battle_;
     QTimer clock_;
     std::array<QPushButton*, kCommandCount> buttons_{};

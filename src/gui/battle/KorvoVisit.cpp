@@ -4,10 +4,9 @@
 #include "OpponentSelectDialog.h"
 #include "Prompt.h"
 #include "SpoilsDialog.h"
-#include "app/MainMenuDialog.h"
-#include "app/StatusPanel.h"
 #include "battle/Visit.h"
 #include "data/OpponentDatabase.h"
+#include "ui/Session.h"
 
 namespace korvo::gui {
 
@@ -26,28 +25,30 @@ std::optional<Character> drawOpponent(int group, Prompt& prompt, Random& random,
 
 }  // namespace
 
-void visitKorvo(MainMenuDialog& menu, Random& random, const std::filesystem::path& gameFolder) {
-    StatusPanel& heroPanel = menu.statusPanel();
-    Prompt& prompt = heroPanel.prompt();
-    Character& hero = *heroPanel.character();
+void visitKorvo(Session& session, QWidget& menu) {
+    StatusPanel& heroPanel = session.heroPanel;
+    Prompt& prompt = session.prompt;
+    Random& random = session.random;
+    Character& hero = session.hero;
 
     OpponentSelectDialog select(&menu);
     if (select.exec() != QDialog::Accepted || select.group() < 0) {
         return;
     }
-    std::optional<Character> opponent = drawOpponent(select.group(), prompt, random, gameFolder);
+    std::optional<Character> opponent =
+        drawOpponent(select.group(), prompt, random, session.gameFolder);
     if (!opponent) {
         return;
     }
 
     heroPanel.setTrainingAllowed(false);
-    StatusPanel opponentPanel(prompt);
-    opponentPanel.attach(*opponent, false);
+    StatusPanel opponentPanel;
+    opponentPanel.attach(*opponent, PanelSide::Opponent);
     opponentPanel.show();
     opponentPanel.refresh();
     menu.hide();
     {
-        BattleDialog battle(heroPanel, opponentPanel, random, &menu);
+        BattleDialog battle(session, *opponent, opponentPanel, &menu);
         battle.exec();
     }
     menu.show();
@@ -60,7 +61,7 @@ void visitKorvo(MainMenuDialog& menu, Random& random, const std::filesystem::pat
         takeSpoils(hero, *opponent, spoils.selection());
     }
     heroPanel.setTrainingAllowed(true);
-    heroPanel.refresh();
+    session.refreshHero();
 }
 
 }  // namespace korvo::gui

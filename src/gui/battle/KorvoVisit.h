@@ -1,18 +1,14 @@
 #pragma once
 
-#include <filesystem>
-
-namespace korvo {
-class Random;
-}
+class QWidget;
 
 namespace korvo::gui {
 
-class MainMenuDialog;
+struct Session;
 
 // One visit to the Korvo, from the main menu: the player picks an opponent group, an opponent of
-// it is drawn from OPP.DAT in `gameFolder`, the battle runs beside both status panels, and a
-// victory pays the opponent's points and one item of the spoils.
-void visitKorvo(MainMenuDialog& menu, Random& random, const std::filesystem::path& gameFolder);
+// it is drawn from OPP.DAT in the game folder, the battle runs beside both status panels while
+// the menu is hidden, and a victory pays the opponent's points and one item of the spoils.
+void visitKorvo(Session& session, QWidget& menu);
 
 }  // namespace korvo::gui

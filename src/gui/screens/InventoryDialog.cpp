@@ -7,16 +7,16 @@
 #include <QRadioButton>
 
 #include "ItemInfoDialog.h"
-#include "Prompt.h"
-#include "app/StatusPanel.h"
+#include "town/Inventory.h"
+#include "ui/Session.h"
 #include "ui/SlotButtons.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
 
-InventoryDialog::InventoryDialog(StatusPanel& panel, QWidget* parent)
+InventoryDialog::InventoryDialog(Session& session, QWidget* parent)
     : QDialog(parent),
-      panel_(panel),
+      session_(session),
       group_(new QButtonGroup(this)),
       use_(new QPushButton(tr("&Use/equip"), this)),
       examine_(new QPushButton(tr("&Examine"), this)),
@@ -46,33 +46,27 @@ int InventoryDialog::selection() const {
 }
 
 void InventoryDialog::relabel() {
-    const Character& hero = *panel_.character();
+    const Character& hero = session_.hero;
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         slots_[slot]->setText(slotCaption(hero.inventory[slot]));
     }
 }
 
 void InventoryDialog::useClicked() {
-    if (panel_.character()->useOrEquip(selection(), panel_.prompt())) {
-        panel_.refresh();
+    if (session_.hero.useOrEquip(selection(), session_.prompt)) {
+        session_.refreshHero();
         relabel();
     }
 }
 
 void InventoryDialog::examineClicked() {
-    ItemInfoDialog(panel_.character()->inventory[selection()], this).exec();
+    ItemInfoDialog(session_.hero.inventory[selection()], this).exec();
 }
 
 void InventoryDialog::dropClicked() {
-    Item& item = panel_.character()->inventory[selection()];
-    if (item.isEmpty()) {
+    if (!offerDrop(session_.hero, selection(), session_.prompt)) {
         return;
     }
-    const std::string question = "Really get rid of " + item.displayName() + "?";
-    if (panel_.prompt().ask(question, Buttons::YesNo, Icon::Question) != Answer::Yes) {
-        return;
-    }
-    item.loadFromDatabase(0);
     relabel();
     slots_[0]->setChecked(true);
 }

@@ -11,14 +11,14 @@ class QRadioButton;
 
 namespace korvo::gui {
 
-class StatusPanel;
+struct Session;
 
 // The hero's ten carried items: use or equip one, examine it, or drop it.
 class InventoryDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit InventoryDialog(StatusPanel& panel, QWidget* parent = nullptr);
+    explicit InventoryDialog(Session& session, QWidget* parent = nullptr);
 
     QRadioButton* slotButton(int slot) const { return slots_[slot]; }
     QPushButton* useButton() const { return use_; }
@@ -32,7 +32,7 @@ private:
     void examineClicked();
     void dropClicked();
 
-    StatusPanel& panel_;
+    Session& session_;
     QButtonGroup* group_;
     std::array<QRadioButton*, kInventorySlots> slots_{};
     QPushButton* use_;

@@ -8,6 +8,7 @@
 
 #include "info/ItemDescription.h"
 #include "ui/BitPicturesPage.h"
+#include "ui/LabelTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Text.h"
@@ -82,11 +83,7 @@ QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
 }
 
 QStringList ItemInfoDialog::generalTexts() const {
-    QStringList texts;
-    for (const QLabel* label : generalLabels_) {
-        texts << label->text();
-    }
-    return texts;
+    return labelTexts(generalLabels_);
 }
 
 }  // namespace korvo::gui

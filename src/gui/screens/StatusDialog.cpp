@@ -9,6 +9,7 @@
 
 #include "info/StatusTexts.h"
 #include "ui/BitPicturesPage.h"
+#include "ui/LabelTexts.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -33,14 +34,8 @@ StatusDialog::StatusDialog(const Character& character, QWidget* parent)
     layout->addWidget(tabs_);
     layout->addWidget(pages_);
 
-    enchantmentPage_->showBits(character.hasEnchantment(Enchantment::All));
-    unsigned elements = 0;
-    for (unsigned bit = 1; bit <= 0x80; bit <<= 1) {
-        if (character.hasElement(static_cast<ElementSet>(bit))) {
-            elements |= bit;
-        }
-    }
-    elementPage_->showBits(elements);
+    enchantmentPage_->showBits(character.effectiveEnchantments(Enchantment::All));
+    elementPage_->showBits(character.wornElements());
 
     auto* grid = new QGridLayout(comprehensivePage_);
     const auto texts = korvo::comprehensiveTexts(character);
@@ -69,7 +64,7 @@ void StatusDialog::tabChanged(int tab) {
             pages_->setCurrentWidget(ailmentPage_);
             break;
         case Immunities:
-            ailmentPage_->showBits(character_.immunities(Ailment::All));
+            ailmentPage_->showBits(character_.wornImmunities(Ailment::All));
             pages_->setCurrentWidget(ailmentPage_);
             break;
         case Enchantments:
@@ -88,11 +83,7 @@ QWidget* StatusDialog::currentPage() const {
 }
 
 QStringList StatusDialog::comprehensiveTexts() const {
-    QStringList texts;
-    for (const QLabel* label : texts_) {
-        texts << label->text();
-    }
-    return texts;
+    return labelTexts(texts_);
 }
 
 }  // namespace korvo::gui

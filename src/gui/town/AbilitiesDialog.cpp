@@ -7,16 +7,15 @@
 
 #include "MagicDialog.h"
 #include "MimicSkillsDialog.h"
-#include "app/StatusPanel.h"
 #include "town/Lessons.h"
+#include "ui/Session.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
 
-AbilitiesDialog::AbilitiesDialog(StatusPanel& panel, Random& random, QWidget* parent)
+AbilitiesDialog::AbilitiesDialog(Session& session, QWidget* parent)
     : QDialog(parent),
-      panel_(panel),
-      random_(random),
+      session_(session),
       magicButton_(new QPushButton(QStringLiteral("---"), this)),
       mimicButton_(new QPushButton(QStringLiteral("---"), this)) {
     setWindowTitle(tr("Abilities"));
@@ -43,14 +42,14 @@ AbilitiesDialog::AbilitiesDialog(StatusPanel& panel, Random& random, QWidget* pa
     grid->addWidget(buttons, kRows, 0, 1, 3);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(magicButton_, &QPushButton::clicked, this,
-            [this] { MagicDialog(panel_, random_, this).exec(); });
+            [this] { MagicDialog(session_, this).exec(); });
     connect(mimicButton_, &QPushButton::clicked, this,
-            [this] { MimicSkillsDialog(panel_, this).exec(); });
+            [this] { MimicSkillsDialog(session_.hero, this).exec(); });
     refresh();
 }
 
 void AbilitiesDialog::refresh() {
-    const Character& hero = *panel_.character();
+    const Character& hero = session_.hero;
     for (int i = 0; i < kAbilityCount; ++i) {
         boxes_[i]->setChecked(hero.hasAbility(Ability(i)));
     }
@@ -59,9 +58,9 @@ void AbilitiesDialog::refresh() {
 }
 
 void AbilitiesDialog::abilityClicked(Ability ability) {
-    offerAbility(*panel_.character(), ability, panel_.prompt());
+    offerAbility(session_.hero, ability, session_.prompt);
     refresh();
-    panel_.refresh();
+    session_.refreshHero();
 }
 
 }  // namespace korvo::gui

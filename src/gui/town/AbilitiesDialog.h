@@ -8,13 +8,9 @@
 class QCheckBox;
 class QPushButton;
 
-namespace korvo {
-class Random;
-}
-
 namespace korvo::gui {
 
-class StatusPanel;
+struct Session;
 
 // The sixteen abilities as check boxes: clicking an unlearned one offers it for its points.
 // The "---" buttons beside "Magic" and "Mimic" open the spell screen and the mimic skills list.
@@ -22,7 +18,7 @@ class AbilitiesDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    AbilitiesDialog(StatusPanel& panel, Random& random, QWidget* parent = nullptr);
+    explicit AbilitiesDialog(Session& session, QWidget* parent = nullptr);
 
     QCheckBox* abilityBox(Ability ability) const { return boxes_[abilityIndex(ability)]; }
     QPushButton* magicButton() const { return magicButton_; }
@@ -32,8 +28,7 @@ private:
     void refresh();
     void abilityClicked(Ability ability);
 
-    StatusPanel& panel_;
-    Random& random_;
+    Session& session_;
     std::array<QCheckBox*, kAbilityCount> boxes_{};
     QPushButton* magicButton_;
     QPushButton* mimicButton_;

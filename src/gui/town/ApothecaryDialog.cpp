@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/StatusPanel.h"
+#include "ui/Session.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
 
-ApothecaryDialog::ApothecaryDialog(StatusPanel& panel, QWidget* parent)
-    : QDialog(parent), panel_(panel) {
+ApothecaryDialog::ApothecaryDialog(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setWindowTitle(tr("Apothecary"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -26,8 +26,8 @@ ApothecaryDialog::ApothecaryDialog(StatusPanel& panel, QWidget* parent)
         grid->addWidget(label, row, 0);
         grid->addWidget(buttons_[row], row, 1);
         connect(buttons_[row], &QPushButton::clicked, this, [this, cure] {
-            buyCure(*panel_.character(), cure, panel_.prompt());
-            panel_.refresh();
+            buyCure(session_.hero, cure, session_.prompt);
+            session_.refreshHero();
             showPrices();
         });
     }
@@ -39,7 +39,7 @@ ApothecaryDialog::ApothecaryDialog(StatusPanel& panel, QWidget* parent)
 
 void ApothecaryDialog::showPrices() {
     for (int row = 0; row < kCures; ++row) {
-        buttons_[row]->setText(QString::number(curePrice(*panel_.character(), Cure(row))));
+        buttons_[row]->setText(QString::number(curePrice(session_.hero, Cure(row))));
     }
 }
 

@@ -9,21 +9,21 @@ class QPushButton;
 
 namespace korvo::gui {
 
-class StatusPanel;
+struct Session;
 
 // Five services, each on a button captioned with its price; a click buys at once.
 class ApothecaryDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ApothecaryDialog(StatusPanel& panel, QWidget* parent = nullptr);
+    explicit ApothecaryDialog(Session& session, QWidget* parent = nullptr);
 
     QPushButton* cureButton(Cure cure) const { return buttons_[static_cast<int>(cure)]; }
 
 private:
     void showPrices();
 
-    StatusPanel& panel_;
+    Session& session_;
     std::array<QPushButton*, kCures> buttons_{};
 };
 

@@ -7,19 +7,15 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "Prompt.h"
-#include "app/StatusPanel.h"
+#include "town/Healing.h"
 #include "town/Lessons.h"
+#include "ui/Session.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
 
-MagicDialog::MagicDialog(StatusPanel& panel, Random& random, QWidget* parent)
-    : QDialog(parent),
-      panel_(panel),
-      random_(random),
-      tabs_(new QTabBar(this)),
-      cast_(new QPushButton(this)) {
+MagicDialog::MagicDialog(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), tabs_(new QTabBar(this)), cast_(new QPushButton(this)) {
     setWindowTitle(tr("Magic"));
     tabs_->setUsesScrollButtons(false);
     auto* layout = new QVBoxLayout(this);
@@ -58,7 +54,7 @@ int MagicDialog::level() const {
 }
 
 void MagicDialog::refresh() {
-    const Character& hero = *panel_.character();
+    const Character& hero = session_.hero;
     const int shown = level();
     for (int column = 0; column < kSpellColumns; ++column) {
         boxes_[column]->setText(toQString(spellName(shown, column)));
@@ -69,16 +65,14 @@ void MagicDialog::refresh() {
 }
 
 void MagicDialog::spellClicked(int column) {
-    offerSpell(*panel_.character(), level(), column, panel_.prompt());
+    offerSpell(session_.hero, level(), column, session_.prompt);
     refresh();
-    panel_.refresh();
+    session_.refreshHero();
 }
 
 void MagicDialog::castClicked() {
-    if (!panel_.character()->castHealingSpell(level(), random_)) {
-        panel_.prompt().tell("You don't have enough MP.", Icon::Stop);
-    }
-    panel_.refresh();
+    castHealingInTown(session_.hero, level(), session_.random, session_.prompt);
+    session_.refreshHero();
 }
 
 }  // namespace korvo::gui

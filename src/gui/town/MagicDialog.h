@@ -9,13 +9,9 @@ class QCheckBox;
 class QPushButton;
 class QTabBar;
 
-namespace korvo {
-class Random;
-}
-
 namespace korvo::gui {
 
-class StatusPanel;
+struct Session;
 
 // The 32 spells on four pages: clicking an unlearned spell offers it for its points, and the
 // button beside a learned healing spell casts it on the hero.
@@ -23,7 +19,7 @@ class MagicDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    MagicDialog(StatusPanel& panel, Random& random, QWidget* parent = nullptr);
+    explicit MagicDialog(Session& session, QWidget* parent = nullptr);
 
     QTabBar* levelTabs() const { return tabs_; }
     QCheckBox* spellBox(int column) const { return boxes_[column]; }
@@ -35,8 +31,7 @@ private:
     void spellClicked(int column);
     void castClicked();
 
-    StatusPanel& panel_;
-    Random& random_;
+    Session& session_;
     QTabBar* tabs_;
     std::array<QCheckBox*, kSpellColumns> boxes_{};
     QPushButton* cast_;

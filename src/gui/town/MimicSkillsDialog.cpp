@@ -4,17 +4,15 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "app/StatusPanel.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
 
-MimicSkillsDialog::MimicSkillsDialog(StatusPanel& panel, QWidget* parent) : QDialog(parent) {
+MimicSkillsDialog::MimicSkillsDialog(const Character& hero, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Mimic skills"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     constexpr int kRows = kMimicSkillCount / 2;
-    const Character& hero = *panel.character();
     for (int skill = 0; skill < kMimicSkillCount; ++skill) {
         auto* label = new QLabel(toQString(MIMIC_SKILL_NAMES[skill]), this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

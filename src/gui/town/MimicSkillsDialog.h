@@ -3,20 +3,18 @@
 #include <QDialog>
 #include <array>
 
-#include "model/Abilities.h"
+#include "model/Character.h"
 
 class QLabel;
 
 namespace korvo::gui {
-
-class StatusPanel;
 
 // The mimic skills the hero has copied in battle, each in its fixed place.
 class MimicSkillsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit MimicSkillsDialog(StatusPanel& panel, QWidget* parent = nullptr);
+    explicit MimicSkillsDialog(const Character& hero, QWidget* parent = nullptr);
 
     QLabel* skillLabel(int skill) const { return labels_[skill]; }
 

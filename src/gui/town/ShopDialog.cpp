@@ -7,15 +7,15 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-#include "app/StatusPanel.h"
 #include "screens/ItemInfoDialog.h"
+#include "ui/Session.h"
 #include "ui/SlotButtons.h"
 
 namespace korvo::gui {
 
-ShopDialog::ShopDialog(StatusPanel& panel, QWidget* parent)
+ShopDialog::ShopDialog(Session& session, QWidget* parent)
     : QDialog(parent),
-      panel_(panel),
+      session_(session),
       tabs_(new QTabBar(this)),
       group_(new QButtonGroup(this)),
       browse_(new QPushButton(this)) {
@@ -49,8 +49,8 @@ int ShopDialog::selection() const {
 void ShopDialog::relabel() {
     const int page = tabs_->currentIndex();
     for (int button = 0; button < kShopButtons; ++button) {
-        const Item item = page == SellPage ? panel_.character()->inventory[button]
-                                           : shopItem(ShopStock(page), button);
+        const Item item =
+            page == SellPage ? session_.hero.inventory[button] : shopItem(ShopStock(page), button);
         buttons_[button]->setText(slotCaption(item));
     }
 }
@@ -62,17 +62,17 @@ void ShopDialog::refresh() {
 }
 
 void ShopDialog::browseClicked() {
-    Character& hero = *panel_.character();
+    Character& hero = session_.hero;
     const int page = tabs_->currentIndex();
     if (page == SellPage) {
-        offerSale(hero, selection(), panel_.prompt());
+        offerSale(hero, selection(), session_.prompt);
         relabel();
     } else {
         const Item item = shopItem(ShopStock(page), selection());
         ItemInfoDialog(item, this).exec();
-        offerPurchase(hero, item, panel_.prompt());
+        offerPurchase(hero, item, session_.prompt);
     }
-    panel_.refresh();
+    session_.refreshHero();
 }
 
 }  // namespace korvo::gui

@@ -12,7 +12,7 @@ class QTabBar;
 
 namespace korvo::gui {
 
-class StatusPanel;
+struct Session;
 
 // Two fixed stock pages to browse and buy from, and a page of the hero's inventory to sell from.
 class ShopDialog final : public QDialog {
@@ -21,7 +21,7 @@ class ShopDialog final : public QDialog {
 public:
     enum Page { EquipmentPage, HealingPage, SellPage };
 
-    explicit ShopDialog(StatusPanel& panel, QWidget* parent = nullptr);
+    explicit ShopDialog(Session& session, QWidget* parent = nullptr);
 
     QTabBar* pages() const { return tabs_; }
     QRadioButton* itemButton(int button) const { return buttons_[button]; }
@@ -33,7 +33,7 @@ private:
     void relabel();
     void browseClicked();
 
-    StatusPanel& panel_;
+    Session& session_;
     QTabBar* tabs_;
     QButtonGroup* group_;
     std::array<QRadioButton*, kShopButtons> buttons_{};

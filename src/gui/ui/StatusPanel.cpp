@@ -4,10 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "town/Lessons.h"
-#include "ui/Placement.h"
-#include "ui/Text.h"
-#include "ui/ValueField.h"
+#include "Placement.h"
+#include "Text.h"
+#include "ValueField.h"
 
 namespace korvo::gui {
 
@@ -18,10 +17,9 @@ constexpr QSize kBattleScreenUnits(162, 190);
 
 }  // namespace
 
-StatusPanel::StatusPanel(Prompt& prompt, QWidget* parent)
+StatusPanel::StatusPanel(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      prompt_(prompt) {
+                          Qt::MSWindowsFixedSizeDialogHint) {
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -47,13 +45,19 @@ StatusPanel::StatusPanel(Prompt& prompt, QWidget* parent)
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
         equipmentFields_[slot] = addField(slotLabels[slot], 3 + slot, 0, 5);
         equipmentFields_[slot]->setMinimumWidth(dialogUnits(this, 100, 0).width());
-        connect(equipmentFields_[slot], &ValueField::clicked, this,
-                [this, slot] { equipmentClicked(slot); });
+        connect(equipmentFields_[slot], &ValueField::clicked, this, [this, slot] {
+            if (trainingAllowed_) {
+                emit equipmentClicked(slot);
+            }
+        });
     }
     for (Statistic statistic :
          {Statistic::Hp, Statistic::Mp, Statistic::Pow, Statistic::Mag, Statistic::Spd}) {
-        connect(statisticField(statistic), &ValueField::clicked, this,
-                [this, statistic] { trainingClicked(statistic); });
+        connect(statisticField(statistic), &ValueField::clicked, this, [this, statistic] {
+            if (trainingAllowed_) {
+                emit statisticClicked(statistic);
+            }
+        });
     }
 }
 
@@ -61,16 +65,16 @@ ValueField* StatusPanel::statisticField(Statistic statistic) const {
     return statisticFields_[static_cast<int>(statistic)];
 }
 
-void StatusPanel::attach(Character& character, bool trainingAllowed) {
+void StatusPanel::attach(const Character& character, PanelSide side) {
     character_ = &character;
-    trainingAllowed_ = trainingAllowed;
+    trainingAllowed_ = side == PanelSide::Hero;
     adjustSize();
     const QRect desktop = availableDesktop(this);
     const QSize battle = dialogUnits(this, kBattleScreenUnits.width(), kBattleScreenUnits.height());
     const QPoint centre = desktop.center();
     const int top = centre.y() - battle.height() / 2;
     const int gap = battle.width() / 2 + dialogUnits(this, 6, 0).width();
-    if (trainingAllowed) {
+    if (side == PanelSide::Hero) {
         placeWindow(this, QPoint(centre.x() - gap - frameGeometry().width(), top));
     } else {
         placeWindow(this, QPoint(centre.x() + gap, top));
@@ -95,23 +99,6 @@ void StatusPanel::refresh() {
         equipmentFields_[slot]->setText(toQString(c.equipment[slot].displayName()));
     }
     setWindowTitle(toQString(c.name));
-}
-
-void StatusPanel::trainingClicked(Statistic statistic) {
-    if (!trainingAllowed_ || character_ == nullptr) {
-        return;
-    }
-    offerStatisticStep(*character_, statistic, prompt_);
-    refresh();
-}
-
-void StatusPanel::equipmentClicked(int slot) {
-    if (!trainingAllowed_ || character_ == nullptr) {
-        return;
-    }
-    if (character_->unequip(slot, prompt_)) {
-        refresh();
-    }
 }
 
 void StatusPanel::closeEvent(QCloseEvent* event) {

@@ -5,30 +5,27 @@
 
 #include "model/Character.h"
 
-namespace korvo {
-class Prompt;
-}
-
 namespace korvo::gui {
 
 class ValueField;
 
+// Which side of the battle screen a panel stands on: the hero's left of it, an opponent's right.
+enum class PanelSide { Hero, Opponent };
+
 // A character's always-visible summary: HP, MP, Pow, Spd, Mag, Score, money and the five
-// equipment slots. On the hero's panel, while training is allowed, clicking a statistic offers
-// a training step and clicking an equipment slot takes the item off.
+// equipment slots. It only shows the character; while training is allowed it reports clicks on
+// a statistic or an equipment slot, and whoever owns the hero answers them.
 class StatusPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StatusPanel(Prompt& prompt, QWidget* parent = nullptr);
+    explicit StatusPanel(QWidget* parent = nullptr);
 
-    // Shows `character` and places the panel: the hero's (training allowed) left of the screen
-    // centre, an opponent's right of it.
-    void attach(Character& character, bool trainingAllowed);
+    // Shows `character` and places the panel on `side`. The hero's panel allows training; an
+    // opponent's does not.
+    void attach(const Character& character, PanelSide side);
     void setTrainingAllowed(bool allowed) { trainingAllowed_ = allowed; }
     bool trainingAllowed() const { return trainingAllowed_; }
-    Character* character() const { return character_; }
-    Prompt& prompt() const { return prompt_; }
 
     // Shows the character's current values. Whoever changes the character calls it.
     void refresh();
@@ -40,6 +37,9 @@ public:
     ValueField* moneyField() const { return moneyField_; }
 
 signals:
+    // Clicks while training is allowed, on a statistic and on an equipment slot.
+    void statisticClicked(Statistic statistic);
+    void equipmentClicked(int slot);
     // The window system asked to close the panel; the hero's panel never closes by itself.
     void closeRequested();
 
@@ -47,11 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void trainingClicked(Statistic statistic);
-    void equipmentClicked(int slot);
-
-    Prompt& prompt_;
-    Character* character_ = nullptr;
+    const Character* character_ = nullptr;
     bool trainingAllowed_ = false;
     std::array<ValueField*, 5> statisticFields_{};  // by Statistic
     ValueField* scoreField_ = nullptr;

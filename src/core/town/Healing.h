@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/Character.h"
+
+namespace korvo {
+
+class Prompt;
+class Random;
+
+inline constexpr std::string_view kNotEnoughMpText = "You don't have enough MP.";
+
+// The button beside a learned healing spell on the spell screen: casts the spell of `level` on
+// the hero at its full MP cost, or tells kNotEnoughMpText (stop icon) and rolls nothing when the
+// MP do not reach. Returns whether the spell was cast.
+bool castHealingInTown(Character& hero, int level, Random& random, Prompt& prompt);
+
+}  // namespace korvo
