@@ -17,3 +17,11 @@ if(KORVO_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(korvo_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzz targets: every target is instrumented for libFuzzer and checked by both sanitizers; only
+# the fuzz programs link libFuzzer itself (fuzz/CMakeLists.txt).
+if(KORVO_FUZZ)
+  target_compile_options(korvo_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(korvo_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-private-dev qt6-svg-dev
   nlohmann-json3-dev

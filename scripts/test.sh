@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, builds, runs every test, then builds and runs
-# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite: installs what is missing, builds, runs every test, builds and runs every
+# test again under AddressSanitizer and UndefinedBehaviorSanitizer, runs each fuzz target briefly
+# from its corpus, then builds the Debian package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,9 @@ for preset in default sanitize; do
   echo "== ${preset}: test"
   ctest --preset "$preset" --parallel "$jobs"
 done
+
+echo "== fuzz: each target briefly from its corpus"
+bash scripts/fuzz.sh 15
 
 # Last, the Debian package: built from the release preset and checked as a player would get it.
 echo "== package: build and check"

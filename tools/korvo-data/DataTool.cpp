@@ -191,7 +191,7 @@ int dump(const Arguments& arguments, std::ostream& out) {
 
 int build(const Arguments& arguments) {
     const Bytes bytes =
-        buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0])), arguments.kind);
+        buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0])), arguments.kind).bytes;
     if (!writeFileAtomically(*arguments.output, bytes)) {
         throw InputError{*arguments.output, "", "cannot be written"};
     }
@@ -204,9 +204,10 @@ int check(const Arguments& arguments, std::ostream& err) {
 
 }  // namespace
 
-Bytes buildFromJsonText(std::string_view text, std::optional<Kind> kind) {
+BuiltFile buildFromJsonText(std::string_view text, std::optional<Kind> kind) {
     const json::Json document = json::parse(text);
-    return buildFile(kind ? *kind : kindOfDocument(document), document);
+    const Kind built = kind ? *kind : kindOfDocument(document);
+    return {built, buildFile(built, document)};
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

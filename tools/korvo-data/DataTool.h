@@ -14,10 +14,16 @@ namespace korvo::data {
 // What a data file holds.
 enum class Kind { Items, Opponents, Savegame };
 
-// The bytes of the data file that the JSON `text` describes, in the form dump prints; without
-// `kind`, the document's "items", "opponents" or "hero" key tells what it is. Throws
-// json::JsonError at the byte offset or JSON path of what does not fit.
-Bytes buildFromJsonText(std::string_view text, std::optional<Kind> kind = std::nullopt);
+// A data file made from its JSON form.
+struct BuiltFile {
+    Kind kind;
+    Bytes bytes;
+};
+
+// The data file that the JSON `text` describes, in the form dump prints; without `kind`, the
+// document's "items", "opponents" or "hero" key tells what it is. Throws json::JsonError at the
+// byte offset or JSON path of what does not fit.
+BuiltFile buildFromJsonText(std::string_view text, std::optional<Kind> kind = std::nullopt);
 
 // Runs korvo-data with its arguments (without the program name) and returns its exit status.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,176 @@
+#include "FuzzChecks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "KorvoJson.h"
+#include "ToolEntries.h"
+#include "data/ItemFile.h"
+#include "data/OpponentDatabase.h"
+#include "data/Savegame.h"
+
+namespace korvo::fuzz {
+
+namespace {
+
+[[noreturn]] void fail(std::string_view what) {
+    std::cerr << "fuzz check failed: " << what << '\n';
+    std::abort();
+}
+
+void require(bool holds, std::string_view what) {
+    if (!holds) {
+        fail(what);
+    }
+}
+
+std::string_view asText(ByteView input) {
+    return {reinterpret_cast<const char*>(input.data()), input.size()};
+}
+
+// Both data files start each record with a 4-byte lead that is read and ignored, and written as
+// 0. `recordSizes` gives each record's size, lead included, after the 4-byte header.
+Bytes withLeadsZeroed(ByteView input, const std::vector<std::size_t>& recordSizes) {
+    Bytes bytes(input.begin(), input.end());
+    std::size_t offset = 4;
+    for (const std::size_t size : recordSizes) {
+        require(offset + 4 <= bytes.size(), "a record lead lies past the end of the file");
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), 4, std::uint8_t{0});
+        offset += size;
+    }
+    return bytes;
+}
+
+// A file read, then written back, is read again as the same records in the current layout.
+void requireItemsSurviveWriting(const ItemFile& file) {
+    const ItemFile again = readItemFile(writeItemFile(file.items));
+    require(!again.damage, "items written back read as damaged");
+    require(again.layout == ItemLayout::Current, "items written back read as legacy");
+    require(again.items == file.items, "items written back read differently");
+}
+
+// Runs a tool's entry point: a refusal in the tool's own words (a JsonError) is a fine answer to
+// any input, and gives nothing; any other exception is a fault, as the tool would end with the
+// library's raw text.
+template <typename Result, typename Entry>
+std::optional<Result> runTool(Entry&& entry) {
+    try {
+        return entry();
+    } catch (const json::JsonError&) {
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        fail(std::string("the tool refused with another exception: ") + error.what());
+    }
+}
+
+// What the tool made must be good: any exception on the way back is a fault too.
+template <typename Check>
+void requireNoException(Check&& check) {
+    try {
+        check();
+    } catch (const std::exception& error) {
+        fail(std::string("reading back the tool's result threw: ") + error.what());
+    }
+}
+
+void requireBuiltFileReadsBack(const data::BuiltFile& built) {
+    switch (built.kind) {
+        case data::Kind::Items: {
+            const ItemFile file = readItemFile(built.bytes);
+            require(!file.damage, "a built ITEM.DAT reads as damaged");
+            require(
+                writeItemFile(json::itemFileFromJson(json::itemFileToJson(file))) == built.bytes,
+                "a built ITEM.DAT dumps and builds to other bytes");
+            return;
+        }
+        case data::Kind::Opponents: {
+            const Parsed<std::vector<Character>> read = readOpponentFile(built.bytes);
+            require(read.ok(), "a built OPP.DAT is refused");
+            require(writeOpponentFile(json::opponentFileFromJson(
+                        json::opponentFileToJson(read.value()))) == built.bytes,
+                    "a built OPP.DAT dumps and builds to other bytes");
+            return;
+        }
+        case data::Kind::Savegame: {
+            const Parsed<Character> read = readSavegame(built.bytes, AfterLastRecord::Refused);
+            require(read.ok(), "a built savegame is refused");
+            require(writeSavegame(json::savegameFromJson(json::savegameToJson(read.value()))) ==
+                        built.bytes,
+                    "a built savegame dumps and builds to other bytes");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void checkItemFile(ByteView input) {
+    const ItemFile file = readItemFile(input);
+    // A legacy file, or a damaged one read the lenient way the game reads it, cannot come back
+    // as the same bytes (writing always gives a whole file in the current layout); its items can.
+    requireItemsSurviveWriting(file);
+    if (file.layout != ItemLayout::Current || file.damage) {
+        return;
+    }
+    std::vector<std::size_t> recordSizes;
+    for (const Item& item : file.items) {
+        recordSizes.push_back(writeItemFile({item}).size() - 4);
+    }
+    require(writeItemFile(file.items) == withLeadsZeroed(input, recordSizes),
+            "a whole ITEM.DAT writes back to other bytes");
+}
+
+void checkOpponentFile(ByteView input) {
+    const Parsed<std::vector<Character>> read = readOpponentFile(input);
+    if (!read.ok()) {
+        return;
+    }
+    std::vector<std::size_t> recordSizes;
+    for (const Character& opponent : read.value()) {
+        recordSizes.push_back(writeOpponentFile({opponent}).size() - 4);
+    }
+    require(writeOpponentFile(read.value()) == withLeadsZeroed(input, recordSizes),
+            "a whole OPP.DAT writes back to other bytes");
+}
+
+void checkSavegame(ByteView input) {
+    const Parsed<Character> whole = readSavegame(input, AfterLastRecord::Refused);
+    if (whole.ok()) {
+        require(writeSavegame(whole.value()) == Bytes(input.begin(), input.end()),
+                "a whole savegame writes back to other bytes");
+    }
+    // The game reads past whatever follows the last record, so such a file comes back as its
+    // beginning only.
+    const Parsed<Character> loaded = readSavegame(input, AfterLastRecord::Ignored);
+    require(loaded.ok() || !whole.ok(), "a whole savegame fails to load");
+    if (loaded.ok()) {
+        const Bytes written = writeSavegame(loaded.value());
+        require(written.size() <= input.size() &&
+                    std::equal(written.begin(), written.end(), input.begin()),
+                "a loaded savegame writes back to other bytes than it began with");
+    }
+}
+
+void checkDataBuild(ByteView input) {
+    const std::optional<data::BuiltFile> built =
+        runTool<data::BuiltFile>([&] { return buildDataFile(asText(input)); });
+    if (built) {
+        requireNoException([&] { requireBuiltFileReadsBack(*built); });
+    }
+}
+
+void checkSimReplay(ByteView input) {
+    const std::optional<std::string> output =
+        runTool<std::string>([&] { return replayScenario(asText(input)); });
+    if (output) {
+        // Whatever a replay prints is JSON, whatever names the scenario gives.
+        requireNoException([&] { static_cast<void>(json::parse(*output)); });
+    }
+}
+
+}  // namespace korvo::fuzz

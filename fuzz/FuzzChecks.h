@@ -1,0 +1,33 @@
+#pragma once
+
+// What every fuzz target checks of one input. The libFuzzer targets and the corpus replay of the
+// test suite call the same functions, so an input that once failed keeps failing the same way.
+// A check that fails prints what went wrong and aborts.
+
+#include <array>
+#include <string_view>
+
+#include "data/Bytes.h"
+
+namespace korvo::fuzz {
+
+void checkItemFile(ByteView input);
+void checkOpponentFile(ByteView input);
+void checkSavegame(ByteView input);
+void checkDataBuild(ByteView input);
+void checkSimReplay(ByteView input);
+
+struct FuzzTarget {
+    std::string_view name;  // also the name of its corpus folder
+    void (*check)(ByteView input);
+};
+
+inline constexpr std::array<FuzzTarget, 5> kFuzzTargets = {{
+    {"item_file", checkItemFile},
+    {"opponent_file", checkOpponentFile},
+    {"savegame", checkSavegame},
+    {"data_build", checkDataBuild},
+    {"sim_replay", checkSimReplay},
+}};
+
+}  // namespace korvo::fuzz
