@@ -133,6 +133,16 @@ TEST(StatusDialog, AilmentsAndImmunitiesShareOnePageRedrawnAtEachSwitch) {
     EXPECT_EQ(dialog.elementPage()->placeOrder()[5], Element::Earth);
 }
 
+TEST(StatusDialog, Enchantment14StandsThirdInTheLastRowUnlikeOnTheItemScreen) {
+    Character hero;
+    hero.enchantments = Enchantment::Enchantment14;
+    StatusDialog dialog(hero);
+    const BitPicturesPage& enchantments = *dialog.enchantmentPage();
+    EXPECT_EQ(enchantments.placeOrder()[14], Enchantment::Enchantment14);
+    EXPECT_EQ(enchantments.placeOrder()[15], Enchantment::Enchantment15);
+    EXPECT_TRUE(enchantments.isShown(Enchantment::Enchantment14));
+}
+
 struct Carried {
     Carried(std::vector<Answer> answers = {}) : prompt(std::move(answers)) {
         panel.attach(hero, PanelSide::Hero);
