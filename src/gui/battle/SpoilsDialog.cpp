@@ -43,7 +43,9 @@ void SpoilsDialog::okClicked() {
         accept();
         return;
     }
-    if (prompt_.ask("Really take nothing?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
+    // Mended: the box defaults to No, so a double Enter does not throw the spoils away.
+    if (prompt_.askWithDefault("Really take nothing?", Buttons::YesNo, Icon::Question,
+                               Answer::No) == Answer::Yes) {
         accept();
     }
 }
