@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +96,30 @@ TEST(ShopDialog, TabChangesRelabelAndCheckTheFirstButton) {
     EXPECT_EQ(shop.browseButton()->text(), "Sell");
 }
 
+TEST(ShopDialog, AfterATabChangeTheKeyboardIsOnTheCheckedButton) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town;
+    ShopDialog shop(town.session);
+    shop.show();
+    QApplication::setActiveWindow(&shop);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shop));
+    ASSERT_EQ(shop.focusWidget(), shop.itemButton(0));
+    QTest::keyClick(shop.itemButton(0), Qt::Key_Down);
+    QTest::keyClick(shop.itemButton(1), Qt::Key_Down);
+    ASSERT_EQ(shop.focusWidget(), shop.itemButton(2));
+    ASSERT_TRUE(shop.itemButton(2)->isChecked());
+
+    shop.pages()->setCurrentIndex(ShopDialog::HealingPage);
+    EXPECT_TRUE(shop.itemButton(0)->isChecked());
+    EXPECT_EQ(shop.focusWidget(), shop.itemButton(0));
+
+    // Changing pages on the tab strip keeps the keyboard there.
+    shop.pages()->setFocus();
+    QTest::keyClick(shop.pages(), Qt::Key_Right);
+    EXPECT_EQ(shop.pages()->currentIndex(), ShopDialog::SellPage);
+    EXPECT_EQ(shop.focusWidget(), shop.pages());
+}
+
 TEST(ShopDialog, SellingKeepsTheSelectionAndRelabels) {
     korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::Ok});
@@ -155,6 +180,21 @@ TEST(AbilitiesDialog, RefusalAndLearnedAbilitiesKeepTheirBoxes) {
     EXPECT_FALSE(abilities.abilityBox(Ability::Chemist)->isChecked());
     EXPECT_TRUE(abilities.abilityBox(Ability::Sense)->isChecked());
     EXPECT_EQ(town.hero.points, 40);
+}
+
+TEST(AbilitiesDialog, EachSpellButtonComesRightAfterItsRowInTabOrder) {
+    Town town;
+    AbilitiesDialog abilities(town.session);
+    EXPECT_EQ(abilities.abilityBox(Ability::Magic)->nextInFocusChain(), abilities.magicButton());
+    EXPECT_EQ(abilities.magicButton()->nextInFocusChain(), abilities.abilityBox(Ability::Chakra));
+    EXPECT_EQ(abilities.abilityBox(Ability::Mimic)->nextInFocusChain(), abilities.mimicButton());
+    EXPECT_EQ(abilities.mimicButton()->nextInFocusChain(), abilities.abilityBox(Ability::Osmose));
+}
+
+TEST(MagicDialog, CastButtonComesAfterTheSpellsInTabOrder) {
+    Town town;
+    MagicDialog magic(town.session);
+    EXPECT_EQ(magic.spellBox(kSpellColumns - 1)->nextInFocusChain(), magic.castButton());
 }
 
 TEST(MagicDialog, CastButtonFollowsTheHealingSpellOfThePage) {

@@ -35,6 +35,7 @@ SpoilsDialog::SpoilsDialog(const Character& opponent, Prompt& prompt, QWidget* p
     grid->addWidget(ok_, kRows, 0, 1, kSpoilsSlots / kRows, Qt::AlignHCenter);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SpoilsDialog::okClicked);
+    focusCheckedButton(group_);
 }
 
 void SpoilsDialog::okClicked() {

@@ -39,6 +39,7 @@ MagicDialog::MagicDialog(Session& session, QWidget* parent)
     grid->addWidget(cast_, kHealingColumn % kRows, 2);
     cast_->setAutoDefault(false);
     cast_->setToolTip(tr("Cast the healing spell"));
+    setTabOrder(boxes_.back(), cast_);  // the keyboard reaches it after the spells
     layout->addLayout(grid);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

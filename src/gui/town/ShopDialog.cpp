@@ -58,6 +58,10 @@ void ShopDialog::relabel() {
 void ShopDialog::refresh() {
     relabel();
     buttons_[0]->setChecked(true);
+    // The keyboard follows the check, unless it is changing pages on the tab strip.
+    if (focusWidget() != tabs_) {
+        focusCheckedButton(group_);
+    }
     browse_->setText(tabs_->currentIndex() == SellPage ? tr("Sell") : tr("Browse"));
 }
 

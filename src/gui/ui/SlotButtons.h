@@ -27,6 +27,23 @@ std::array<QRadioButton*, N> addSlotButtons(QWidget* parent, QButtonGroup* group
     return buttons;
 }
 
+// Puts the keyboard on the checked button of `group`, so Enter and Space agree on what is chosen,
+// or, when none is checked, on the first enabled one, where Enter still chooses nothing. Returns
+// whether a button took the keyboard.
+inline bool focusCheckedButton(const QButtonGroup* group) {
+    QAbstractButton* target = group->checkedButton();
+    for (QAbstractButton* button : group->buttons()) {
+        if (target == nullptr && button->isEnabled()) {
+            target = button;
+        }
+    }
+    if (target == nullptr || !target->isEnabled()) {
+        return false;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 // The caption of a slot button: the item's name as the game shows it. Radio buttons would take
 // an ampersand for a mnemonic, so it is doubled.
 inline QString slotCaption(const Item& item) {
