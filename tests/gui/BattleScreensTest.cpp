@@ -12,6 +12,7 @@
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
+#include "app/HowToPlayKey.h"
 #include "battle/BattleChoosers.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
@@ -175,6 +176,23 @@ TEST(BattleDialog, AltPParriesWhenTheTurnComes) {
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return screen.logLines().last() == "You are awaiting attack."; }));
     EXPECT_TRUE(screen.battle().heroSide().parrying());
+}
+
+TEST(BattleDialog, TheClockStandsStillBehindTheHelpPage) {
+    Arena arena;
+    HowToPlayKey helpKey;
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
+    screen.show();
+    ASSERT_TRUE(screen.clockRunning());
+    bool runningBehindThePage = true;
+    test::onNextModal([&](QDialog& page) {
+        runningBehindThePage = screen.clockRunning();
+        QTest::keyClick(&page, Qt::Key_Escape);
+    });
+    QTest::keyClick(&screen, Qt::Key_F1);
+    EXPECT_FALSE(runningBehindThePage);
+    EXPECT_TRUE(screen.clockRunning());
+    EXPECT_EQ(screen.battle().ended(), BattleEnd::None);
 }
 
 TEST(BattleAbilityDialog, OpensOnTheFirstLearnedAbilityAndEnterTakesIt) {

@@ -120,6 +120,15 @@ void BattleDialog::tick() {
     }
 }
 
+void BattleDialog::withClockStopped(const std::function<void()>& show) {
+    const bool wasRunning = clock_.isActive();
+    clock_.stop();
+    show();
+    if (wasRunning && battle_->ended() == BattleEnd::None) {
+        clock_.start();
+    }
+}
+
 void BattleDialog::act(const std::function<void()>& command) {
     command();
     showBattle();
