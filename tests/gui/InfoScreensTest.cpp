@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -180,6 +181,21 @@ TEST(InventoryDialog, UseEquipsKeepsTheSelectionAndRefreshesThePanel) {
     EXPECT_EQ(inventory.slotButton(2)->text(), "Robe");
     EXPECT_TRUE(inventory.slotButton(2)->isChecked());
     EXPECT_EQ(carried.panel.equipmentField(Slot::Armor)->text(), "Mail");
+}
+
+TEST(InventoryDialog, KeepsItsSizeWhenUseEmptiesTheLastNamedSlot) {
+    Carried carried;
+    carried.hero.inventory[0] = korvo::test::weapon("Sword");
+    InventoryDialog inventory(carried.session);
+    inventory.show();
+    QCoreApplication::sendPostedEvents();
+    inventory.layout()->activate();
+    const QSize before = inventory.size();
+    QTest::mouseClick(inventory.useButton(), Qt::LeftButton);
+    ASSERT_EQ(inventory.slotButton(0)->text(), "");
+    QCoreApplication::sendPostedEvents();
+    inventory.layout()->activate();
+    EXPECT_EQ(inventory.size(), before);
 }
 
 TEST(InventoryDialog, UseOnOreDoesNothing) {

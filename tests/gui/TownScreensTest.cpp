@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -120,6 +121,28 @@ TEST(ShopDialog, AfterATabChangeTheKeyboardIsOnTheCheckedButton) {
     EXPECT_EQ(shop.focusWidget(), shop.pages());
 }
 
+// The size a window takes once its layout has settled.
+QSize settledSize(QDialog& dialog) {
+    QCoreApplication::sendPostedEvents();
+    dialog.layout()->activate();
+    return dialog.size();
+}
+
+TEST(ShopDialog, KeepsItsSizeOnEveryPageAndEmptyRowsStandAsTallAsNamedOnes) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town;
+    town.hero.inventory[0] = korvo::test::weapon("Rusty Blade");  // the other nine are empty
+    ShopDialog shop(town.session);
+    shop.show();
+    const QSize first = settledSize(shop);
+    for (int page : {ShopDialog::HealingPage, ShopDialog::SellPage, ShopDialog::EquipmentPage}) {
+        shop.pages()->setCurrentIndex(page);
+        EXPECT_EQ(settledSize(shop), first) << page;
+    }
+    shop.pages()->setCurrentIndex(ShopDialog::SellPage);
+    EXPECT_EQ(shop.itemButton(1)->height(), shop.itemButton(0)->height());
+}
+
 TEST(ShopDialog, SellingKeepsTheSelectionAndRelabels) {
     korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::Ok});
@@ -203,7 +226,10 @@ TEST(MagicDialog, CastButtonFollowsTheHealingSpellOfThePage) {
     MagicDialog magic(town.session);
     EXPECT_EQ(magic.spellBox(4)->text(), "Healing");
     EXPECT_TRUE(magic.castButton()->isHidden());
+    magic.show();
+    const QSize withoutCast = settledSize(magic);
     magic.levelTabs()->setCurrentIndex(1);
+    EXPECT_EQ(settledSize(magic), withoutCast);  // the window keeps its size
     EXPECT_EQ(magic.spellBox(4)->text(), "Restoring");
     EXPECT_TRUE(magic.spellBox(4)->isChecked());
     EXPECT_FALSE(magic.castButton()->isHidden());

@@ -18,9 +18,12 @@ std::array<QRadioButton*, N> addSlotButtons(QWidget* parent, QButtonGroup* group
     std::array<QRadioButton*, N> buttons{};
     const int rows = N / 2;
     const int width = parent->fontMetrics().averageCharWidth() * 24;
+    // An empty slot stands as tall as a named one, so rows stay evenly spaced and the window
+    // keeps its size whatever the names.
+    const int height = QRadioButton(QStringLiteral("Xg"), parent).sizeHint().height();
     for (int i = 0; i < N; ++i) {
         buttons[i] = new QRadioButton(parent);
-        buttons[i]->setMinimumWidth(width);
+        buttons[i]->setMinimumSize(width, height);
         group->addButton(buttons[i], i);
         grid->addWidget(buttons[i], i % rows, i < rows ? 0 : 1);
     }
