@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "Duel.h"
 #include "Random.h"
 #include "battle/Visit.h"
-#include "data/Files.h"
 #include "data/ItemDatabase.h"
 #include "data/OpponentDatabase.h"
 #include "town/Shop.h"
@@ -25,12 +23,8 @@ const std::filesystem::path kGameDir = KORVO_GAME_DIR;
 const std::vector<Character>& content() {
     static const std::vector<Character> opponents = [] {
         itemDatabase().load(kGameDir);
-        const std::optional<Bytes> bytes = readWholeFile(kGameDir / kOpponentFileName);
-        if (!bytes) {
-            return std::vector<Character>{};
-        }
-        Parsed<std::vector<Character>> read = readOpponentFile(*bytes);
-        return read.ok() ? read.value() : std::vector<Character>{};
+        OpponentFolderRead read = readOpponentFolder(kGameDir);
+        return read.usable() ? std::move(read.opponents) : std::vector<Character>{};
     }();
     return opponents;
 }

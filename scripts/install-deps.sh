@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev
   nlohmann-json3-dev
   libbenchmark-dev
+  scdoc librsvg2-bin
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

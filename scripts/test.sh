@@ -15,3 +15,8 @@ for preset in default sanitize; do
   echo "== ${preset}: test"
   ctest --preset "$preset" --parallel "$jobs"
 done
+
+# Last, the Debian package: built from the release preset and checked as a player would get it.
+echo "== package: build and check"
+deb=$(bash scripts/package.sh)
+bash scripts/check-package.sh "$deb"

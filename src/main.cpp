@@ -5,6 +5,7 @@
 
 #include "Random.h"
 #include "Version.h"
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "ui/GuardedApplication.h"
 #include "ui/MessageBoxPrompt.h"
@@ -12,10 +13,16 @@
 #include "ui/Text.h"
 
 int main(int argc, char** argv) {
+    if (const auto answered = korvo::gui::answerInformationOptions(argc, argv)) {
+        return *answered;
+    }
     korvo::gui::GuardedApplication application(argc, argv);
+    if (const auto refused = korvo::gui::refuseUnknownArguments()) {
+        return *refused;
+    }
     QApplication::setApplicationName(QStringLiteral("korvo"));
     QApplication::setApplicationVersion(korvo::gui::toQString(korvo::kGameVersion));
-    QApplication::setDesktopFileName(QStringLiteral("korvo"));
+    QApplication::setDesktopFileName(QStringLiteral(KORVO_APP_ID));
     QApplication::setWindowIcon(korvo::gui::programIcon());
     // The application keeps running while the main menu is hidden during a battle.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,14 +6,19 @@ AnswersExhausted::AnswersExhausted(std::string_view question)
     : std::runtime_error("no scripted answer left for \"" + std::string(question) + "\"") {}
 
 Answer ScriptedPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
-    shown_.push_back({std::string(text), buttons, icon});
+    if (recording_ == Recording::Kept) {
+        shown_.push_back({std::string(text), buttons, icon});
+    }
     if (buttons == Buttons::Ok) {
         return Answer::Ok;
     }
-    if (next_ >= answers_.size()) {
-        throw AnswersExhausted(text);
+    if (next_ < answers_.size()) {
+        return answers_[next_++];
     }
-    return answers_[next_++];
+    if (unscripted_ == Unscripted::DefaultButton) {
+        return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    }
+    throw AnswersExhausted(text);
 }
 
 Answer ScriptedPrompt::askWithDefault(std::string_view text, Buttons buttons, Icon icon,

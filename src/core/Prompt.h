@@ -41,6 +41,13 @@ public:
     explicit AnswersExhausted(std::string_view question);
 };
 
+// What a ScriptedPrompt does with a question when no scripted answer is left: throw
+// AnswersExhausted (a test's script ran dry), or press the game's default button, Yes (OK on
+// OK/Cancel), as a battle fought without a window does.
+enum class Unscripted { Refused, DefaultButton };
+// Whether a ScriptedPrompt keeps what it shows: a battle fought many times over drops it.
+enum class Recording { Kept, Dropped };
+
 // Records every box shown. Boxes with only OK need no answer; every other box takes the next
 // scripted answer.
 class ScriptedPrompt final : public Prompt {
@@ -53,7 +60,10 @@ public:
         std::optional<Answer> preset = std::nullopt;
     };
 
-    explicit ScriptedPrompt(std::vector<Answer> answers = {}) : answers_(std::move(answers)) {}
+    explicit ScriptedPrompt(std::vector<Answer> answers = {},
+                            Unscripted unscripted = Unscripted::Refused,
+                            Recording recording = Recording::Kept)
+        : answers_(std::move(answers)), unscripted_(unscripted), recording_(recording) {}
 
     Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
     Answer askWithDefault(std::string_view text, Buttons buttons, Icon icon,
@@ -65,6 +75,8 @@ public:
 
 private:
     std::vector<Answer> answers_;
+    Unscripted unscripted_;
+    Recording recording_;
     std::size_t next_ = 0;
     std::vector<Shown> shown_;
 };

@@ -24,6 +24,7 @@ TEST_F(BattleTest, AbilitiesNeedToBeLearned) {
     EXPECT_EQ(battle->concentrate(), CommandResult::Refused);
     EXPECT_EQ(battle->osmose(), CommandResult::Refused);
     EXPECT_EQ(battle->study(), CommandResult::Refused);
+    EXPECT_EQ(battle->study().refusal, Refusal::AbilityNotLearned);
     EXPECT_TRUE(newLines().empty());
     EXPECT_TRUE(battle->isEnabled(Command::Ability));
 }
@@ -32,6 +33,7 @@ TEST_F(BattleTest, AbilitiesWaitForTheCommands) {
     learn(hero, Ability::Concentrate);
     start();
     EXPECT_EQ(battle->concentrate(), CommandResult::Refused);
+    EXPECT_EQ(battle->concentrate().refusal, Refusal::CommandsDisabled);
     EXPECT_EQ(hero.enchantments, 0);
 }
 
@@ -41,6 +43,7 @@ TEST_F(BattleTest, MagicAndMimicAreNoAbilityOfTheirOwn) {
     startReady();
     EXPECT_EQ(battle->useAbility(BattleAbility::Magic), CommandResult::Refused);
     EXPECT_EQ(battle->useAbility(BattleAbility::Mimic), CommandResult::Refused);
+    EXPECT_EQ(battle->useAbility(BattleAbility::Mimic).refusal, Refusal::NeedsChoice);
 }
 
 TEST(AbilityChooser, EnablesTheLearnedAbilities) {

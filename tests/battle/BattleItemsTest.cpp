@@ -130,7 +130,9 @@ TEST_F(BattleTest, EmptyOrMissingSlotsCannotBeChosen) {
     startReady();
     EXPECT_FALSE(canChooseItem(hero, 0));
     EXPECT_EQ(battle->useItem(0), CommandResult::Refused);
+    EXPECT_EQ(battle->useItem(0).refusal, Refusal::EmptySlot);
     EXPECT_EQ(battle->useItem(-1), CommandResult::Refused);
+    EXPECT_EQ(battle->useItem(-1).refusal, Refusal::NoSuchChoice);
     EXPECT_EQ(battle->useItem(10), CommandResult::Refused);
     EXPECT_TRUE(prompt.shown().empty());
 }
@@ -140,6 +142,7 @@ TEST_F(BattleTest, BindKeepsTheItemsOut) {
     hero.inventory[0] = test::medicine(10, 0);
     startReady();
     EXPECT_EQ(battle->useItem(0), CommandResult::Refused);
+    EXPECT_EQ(battle->useItem(0).refusal, Refusal::ItemDisabled);
     EXPECT_EQ(hero.inventory[0].category, Category::Medicine);
 }
 

@@ -287,10 +287,14 @@ TEST_F(SpellTest, SpellsNeedMagicTheSpellAndTheMp) {
     hero.mp = 3;
     startReady();
     EXPECT_EQ(battle->castSpell(2, 0), CommandResult::Refused);  // not learned
+    EXPECT_EQ(battle->castSpell(2, 0).refusal, Refusal::SpellNotLearned);
     EXPECT_EQ(battle->castSpell(1, 0), CommandResult::Refused);  // 4 mp
+    EXPECT_EQ(battle->castSpell(1, 0).refusal, Refusal::TooLittleMp);
     EXPECT_EQ(battle->castSpell(4, 0), CommandResult::Refused);  // no such level
+    EXPECT_EQ(battle->castSpell(4, 0).refusal, Refusal::NoSuchChoice);
     hero.abilities.fill(0);
     EXPECT_EQ(battle->castSpell(0, 0), CommandResult::Refused);  // no "Magic"
+    EXPECT_EQ(battle->castSpell(0, 0).refusal, Refusal::AbilityNotLearned);
     EXPECT_TRUE(newLines().empty());
     EXPECT_EQ(hero.mp, 3);
 }
@@ -425,9 +429,12 @@ TEST_F(MimicTest, SkillsNeedMimicAndTheSkill) {
     hero.mimicSkills[6] = 0;
     startReady();
     EXPECT_EQ(battle->useMimicSkill(6), CommandResult::Refused);
+    EXPECT_EQ(battle->useMimicSkill(6).refusal, Refusal::SkillNotAcquired);
     EXPECT_EQ(battle->useMimicSkill(16), CommandResult::Refused);
+    EXPECT_EQ(battle->useMimicSkill(16).refusal, Refusal::NoSuchChoice);
     hero.abilities.fill(0);
     EXPECT_EQ(battle->useMimicSkill(1), CommandResult::Refused);
+    EXPECT_EQ(battle->useMimicSkill(1).refusal, Refusal::AbilityNotLearned);
     EXPECT_TRUE(newLines().empty());
 }
 

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Mended: a mean above 180 gives a fill factor of 1 instead of 0.
                       GaugeCase{"MeanAbove180", 400, 400, false, false, false, 1, 400, 400},
                       GaugeCase{"SlowestAgainstFastest", 0, 400, false, false, false, 1, 1, 400},
+                      // Mended: a Slowed gain of 1 still moves the gauge by 1, not 0.
+                      GaugeCase{"SlowedSlowestStillMoves", 0, 400, false, true, false, 1, 1, 400},
                       GaugeCase{"GaugeStopsFull", 4000, 2, false, false, false, 1, 3600, 2}),
     test::CaseName{});
 

@@ -1,19 +1,25 @@
 // Not a test: saves a picture of each screen, filled with a sample hero, into a folder, for
-// looking the screens over (also at QT_SCALE_FACTOR=2).
+// looking the screens over (also at QT_SCALE_FACTOR=2), and the pictures of the README and the
+// software centre: the main menu with the status panel, and a battle between its two panels.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabBar>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "Prompt.h"
 #include "Random.h"
 #include "app/HowToPlayDialog.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
+#include "battle/BattleDialog.h"
+#include "data/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
 #include "screens/ItemInfoDialog.h"
 #include "screens/StatusDialog.h"
@@ -80,15 +86,86 @@ void save(QWidget& widget, const QString& folder, const QString& name) {
     widget.hide();
 }
 
+QPixmap grabShown(QWidget& widget) {
+    widget.show();
+    QApplication::processEvents();
+    QPixmap picture = widget.grab();
+    widget.hide();
+    return picture;
+}
+
+// Saves the windows side by side, as they stand on the desktop, on the window background.
+void saveSideBySide(const std::vector<QWidget*>& windows, const QString& folder,
+                    const QString& name) {
+    constexpr int kGap = 8;
+    std::vector<QPixmap> pictures;
+    QSize size(kGap, 0);
+    for (QWidget* window : windows) {
+        pictures.push_back(grabShown(*window));
+        size.rwidth() += pictures.back().deviceIndependentSize().toSize().width() + kGap;
+        size.rheight() =
+            std::max(size.height(), pictures.back().deviceIndependentSize().toSize().height());
+    }
+    const qreal ratio = pictures.front().devicePixelRatio();
+    QPixmap sheet((QSizeF(size.width(), size.height() + 2 * kGap) * ratio).toSize());
+    sheet.setDevicePixelRatio(ratio);
+    sheet.fill(windows.front()->palette().color(QPalette::Dark));
+    QPainter painter(&sheet);
+    int left = kGap;
+    for (const QPixmap& picture : pictures) {
+        painter.drawPixmap(left, kGap, picture);
+        left += picture.deviceIndependentSize().toSize().width() + kGap;
+    }
+    painter.end();
+    sheet.save(folder + "/" + name + ".png");
+}
+
+// Plays a few turns of a battle with the generator seeded, so the log has lines to show.
+void playBattle(BattleDialog& battle) {
+    int attacks = 0;
+    for (int tick = 0; tick < 400 && attacks < 3 && battle.battle().ended() == BattleEnd::None;
+         ++tick) {
+        if (battle.commandButton(Command::Attack)->isEnabled()) {
+            battle.commandButton(Command::Attack)->click();
+            ++attacks;
+        } else {
+            battle.tick();
+        }
+    }
+}
+
+void saveBattle(const Character& hero, const QString& folder) {
+    Character fighter = hero;
+    fighter.ailments = {};
+    Character opponent;
+    opponent.name = "Gutter Whelp";
+    opponent.hp = opponent.maxHp = 40;
+    opponent.pow = 2;
+    ScriptedPrompt prompt;
+    GameRandom random(7);
+    StatusPanel heroPanel;
+    StatusPanel opponentPanel;
+    heroPanel.attach(fighter, PanelSide::Hero);
+    opponentPanel.attach(opponent, PanelSide::Opponent);
+    Session session{fighter, prompt, random, {}, heroPanel};
+    BattleDialog battle(session, opponent, opponentPanel);
+    playBattle(battle);
+    saveSideBySide({&heroPanel, &battle, &opponentPanel}, folder, "battle");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: korvo_screenshots FOLDER\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: korvo_screenshots FOLDER [GAME_FOLDER]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    // The shop shows the items of a game folder's ITEM.DAT, when one is given.
+    if (argc == 3) {
+        itemDatabase().load(argv[2]);
+    }
     QDir().mkpath(folder);
     Character hero = sampleHero();
     ScriptedPrompt prompt;
@@ -100,6 +177,8 @@ int main(int argc, char** argv) {
     Session session{hero, prompt, random, {}, panel};
     MainMenuDialog menu(&panel);
     save(menu, folder, "main-menu");
+    saveSideBySide({&menu, &panel}, folder, "main-menu-and-status");
+    saveBattle(hero, folder);
     NameEntryDialog name;
     save(name, folder, "name-entry");
     AbilitiesDialog abilities(session);

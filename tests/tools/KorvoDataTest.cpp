@@ -140,12 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- dump and build ----
 
-// Columns: the file's name, its bytes, the key that tells the document's kind.
+// Columns: the file's name, its bytes, the key that tells the document's kind, what dump says
+// on standard error besides printing the file (a file the game refuses is shown, then refused).
 struct RoundTripCase {
     const char* what;
     const char* fileName;
     Bytes (*bytes)();
     const char* key;
+    const char* refusal = "";
 };
 
 class KorvoDataRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
@@ -156,8 +158,9 @@ TEST_P(KorvoDataRoundTrip, BuildOfADumpGivesTheSameBytes) {
     const Bytes original = c.bytes();
     folder.write(c.fileName, original);
     const Outcome dump = korvoData(folder, {"dump", c.fileName});
-    ASSERT_EQ(dump.status, 0) << dump.err;
-    EXPECT_EQ(dump.err, "");
+    const std::string refusal = c.refusal;
+    ASSERT_EQ(dump.status, refusal.empty() ? 0 : 1) << dump.err;
+    EXPECT_EQ(dump.err, refusal);
     const Json document = json::parse(dump.out);
     EXPECT_TRUE(document.contains(c.key));
     EXPECT_EQ(document["version"], 2);
@@ -171,18 +174,20 @@ TEST_P(KorvoDataRoundTrip, BuildOfADumpGivesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     KorvoData, KorvoDataRoundTrip,
-    ::testing::Values(RoundTripCase{"ItemFile", "item.dat", oddItemFile, "items"},
-                      RoundTripCase{"OpponentFile", "Opp.Dat",
-                                    [] {
-                                        return writeOpponentFile(
-                                            {oddCharacter(std::string("\x80", 1)),
-                                             oddCharacter("Brute")});
-                                    },
-                                    "opponents"},
-                      RoundTripCase{"Savegame", "Hero.PLR",
-                                    [] { return writeSavegame(oddCharacter("Hero")); }, "hero"},
-                      RoundTripCase{"EmptyOpponentFile", "OPP.DAT",
-                                    [] { return writeOpponentFile({}); }, "opponents"}),
+    ::testing::Values(
+        RoundTripCase{"ItemFile", "item.dat", oddItemFile, "items"},
+        RoundTripCase{"OpponentFile", "Opp.Dat",
+                      [] {
+                          return writeOpponentFile(
+                              {oddCharacter(std::string("\x80", 1)), oddCharacter("Brute")});
+                      },
+                      "opponents", "Opp.Dat: 2 opponents; the Korvo needs at least 15\n"},
+        RoundTripCase{"PlayableOpponentFile", "OPP.DAT",
+                      [] { return writeOpponentFile(goodOpponents()); }, "opponents"},
+        RoundTripCase{"Savegame", "Hero.PLR", [] { return writeSavegame(oddCharacter("Hero")); },
+                      "hero"},
+        RoundTripCase{"EmptyOpponentFile", "OPP.DAT", [] { return writeOpponentFile({}); },
+                      "opponents", "OPP.DAT: 0 opponents; the Korvo needs at least 15\n"}),
     test::CaseName{});
 
 TEST(KorvoData, DumpShowsNamesAndBitsAsTheGameCallsThem) {
@@ -585,13 +590,14 @@ TEST(KorvoData, NoInputCrashesIt) {
         const Outcome dump = korvoData(folder, {"dump", names[kind]});
         ASSERT_TRUE(dump.status == 0 || dump.status == 1) << dump.status << " " << dump.err;
 
-        // Whatever dump shows of a current-layout file is built back to the very same bytes; a
+        // Whatever dump shows of a current-layout file (also one it then refuses, as an OPP.DAT
+        // of too few opponents) is built back to the very same bytes; a
         // cut-off dump is refused.
         folder.write("garbage.json",
                      round % 2 == 0 ? dump.out.substr(0, dump.out.size() / 2) : dump.out);
         const Outcome build = korvoData(folder, {"build", "garbage.json", "-o", "rebuilt"});
         ASSERT_TRUE(build.status == 0 || build.status == 1) << build.status << " " << build.err;
-        if (dump.status == 0 && build.status == 0 &&
+        if (!dump.out.empty() && build.status == 0 &&
             json::parse(dump.out).value("layout", "current") == "current") {
             EXPECT_EQ(folder.read("rebuilt"), bytes) << "round " << round;
         }

@@ -13,67 +13,6 @@
 
 namespace korvo::json {
 
-JsonError::JsonError(std::string where, const std::string& problem)
-    : std::runtime_error(where + ": " + problem), where_(std::move(where)), problem_(problem) {}
-
-std::string memberPath(const std::string& path, std::string_view key) {
-    return path + "." + std::string(key);
-}
-
-std::string elementPath(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
-
-void requireObject(const Json& json, const std::string& path) {
-    if (!json.is_object()) {
-        throw JsonError(path, std::string("an object expected, not ") + json.type_name());
-    }
-}
-
-void requireArray(const Json& json, const std::string& path) {
-    if (!json.is_array()) {
-        throw JsonError(path, std::string("a list expected, not ") + json.type_name());
-    }
-}
-
-void refuseUnknownKeys(const Json& object, const std::string& path,
-                       const std::vector<std::string_view>& keys) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            throw JsonError(memberPath(path, key), "no such key here");
-        }
-    }
-}
-
-std::int64_t wholeNumber(const Json& json, const std::string& path, std::int64_t low,
-                         std::int64_t high) {
-    if (!json.is_number_integer()) {
-        throw JsonError(path, std::string("a whole number expected, not ") + json.type_name());
-    }
-    if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
-        throw JsonError(path, json.dump() + " is above " + std::to_string(high));
-    }
-    const std::int64_t value = json.get<std::int64_t>();
-    if (value < low || value > high) {
-        throw JsonError(path, json.dump() + " is outside " + std::to_string(low) + " to " +
-                                  std::to_string(high));
-    }
-    return value;
-}
-
-const Json* findKey(const Json& object, std::string_view key) {
-    const auto it = object.find(std::string(key));
-    return it == object.end() ? nullptr : &*it;
-}
-
-const Json& requiredKey(const Json& object, const std::string& path, std::string_view key) {
-    const Json* value = findKey(object, key);
-    if (value == nullptr) {
-        throw JsonError(path, "\"" + std::string(key) + "\" is missing");
-    }
-    return *value;
-}
-
 namespace {
 
 constexpr std::string_view kRoot = "$";
@@ -100,105 +39,6 @@ void checkVersion(const Json& document, const std::string& documentPath) {
     }
 }
 
-// ---- Names ----
-
-bool isUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        std::uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            code = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= static_cast<std::size_t>(extra)) {
-            return false;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0u) != 0x80u) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
-        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-            return false;
-        }
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
-
-Json nameToJson(const std::string& name) {
-    if (isUtf8(name)) {
-        return name;
-    }
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (char c : name) {
-        const auto b = static_cast<unsigned char>(c);
-        hex += kDigits[b >> 4];
-        hex += kDigits[b & 0x0F];
-    }
-    return Json{{"hex", hex}};
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-std::string nameFromJson(const Json& json, const std::string& path) {
-    if (json.is_string()) {
-        return json.get<std::string>();
-    }
-    if (!json.is_object()) {
-        throw JsonError(
-            path, std::string("a string or {\"hex\": ...} expected, not ") + json.type_name());
-    }
-    refuseUnknownKeys(json, path, {"hex"});
-    const std::string hexPath = memberPath(path, "hex");
-    const Json& hex = requiredKey(json, path, "hex");
-    if (!hex.is_string()) {
-        throw JsonError(hexPath, "a string of hex digits expected");
-    }
-    const std::string digits = hex.get<std::string>();
-    if (digits.size() % 2 != 0) {
-        throw JsonError(hexPath, "an even number of hex digits expected");
-    }
-    std::string name;
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = hexDigit(digits[i]);
-        const int low = hexDigit(digits[i + 1]);
-        if (high < 0 || low < 0) {
-            throw JsonError(hexPath, "\"" + digits.substr(i, 2) + "\" is not a hex byte");
-        }
-        name += static_cast<char>(high * 16 + low);
-    }
-    return name;
-}
-
 // ---- Bit sets and bonus bytes ----
 
 template <std::size_t N>
@@ -213,13 +53,7 @@ std::uint32_t bitsFromJson(const Json& json, const std::string& path,
     }
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < json.size(); ++i) {
-        const Json& name = json[i];
-        const auto at = std::find(names.begin(), names.end(),
-                                  name.is_string() ? name.get<std::string>() : std::string());
-        if (!name.is_string() || at == names.end()) {
-            throw JsonError(elementPath(path, i), "no bit is named " + name.dump());
-        }
-        bits |= 1u << (at - names.begin());
+        bits |= 1u << indexOfName(json[i], elementPath(path, i), names, "no bit");
     }
     return bits;
 }
@@ -412,13 +246,7 @@ void learnedFromJson(const Json& json, const std::string& path,
         return;
     }
     for (std::size_t i = 0; i < json.size(); ++i) {
-        const Json& name = json[i];
-        const auto at = std::find(names.begin(), names.end(),
-                                  name.is_string() ? name.get<std::string>() : std::string());
-        if (!name.is_string() || at == names.end()) {
-            throw JsonError(elementPath(path, i), "nothing to learn is named " + name.dump());
-        }
-        learned[static_cast<std::size_t>(at - names.begin())] = 1;
+        learned[indexOfName(json[i], elementPath(path, i), names, "nothing to learn")] = 1;
     }
 }
 
@@ -443,20 +271,14 @@ void spellsFromJson(const Json& json, const std::string& path, SpellTable<std::u
         }
         return;
     }
+    constexpr auto kColumns = static_cast<std::size_t>(kSpellColumns);
+    const auto spellAt = [](std::size_t index) {
+        return SPELL_NAMES[index / kColumns][index % kColumns];
+    };
     for (std::size_t i = 0; i < json.size(); ++i) {
-        const Json& name = json[i];
-        bool found = false;
-        for (std::size_t level = 0; level < spells.size() && name.is_string(); ++level) {
-            for (std::size_t column = 0; column < spells[level].size(); ++column) {
-                if (SPELL_NAMES[level][column] == name.get<std::string>()) {
-                    spells[level][column] = 1;
-                    found = true;
-                }
-            }
-        }
-        if (!found) {
-            throw JsonError(elementPath(path, i), "no spell is named " + name.dump());
-        }
+        const std::size_t index = indexOfName(json[i], elementPath(path, i),
+                                              kColumns * kSpellLevels, spellAt, "no spell");
+        spells[index / kColumns][index % kColumns] = 1;
     }
 }
 
@@ -478,20 +300,6 @@ void linkToMaximum(const Json& json, const std::string& path, std::string_view k
 }
 
 }  // namespace
-
-Json parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        std::string problem = error.what();
-        const std::size_t tag = problem.find("] ");
-        if (tag != std::string::npos) {
-            problem.erase(0, tag + 2);
-        }
-        // nlohmann counts bytes from 1; the files' offsets count from 0.
-        throw JsonError("byte " + std::to_string(error.byte > 0 ? error.byte - 1 : 0), problem);
-    }
-}
 
 Json itemToJson(const Item& item) {
     Json out = Json::object();

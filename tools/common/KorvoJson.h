@@ -7,53 +7,17 @@
 // Writing gives every field. Reading takes what is given and leaves the rest at the record's
 // defaults; it refuses only what does not fit a field, with the JSON path of the value.
 
-#include <nlohmann/json.hpp>
-
-#include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "JsonNames.h"
+#include "JsonReaders.h"
 #include "data/ItemFile.h"
 #include "model/Character.h"
 #include "model/Item.h"
 
 namespace korvo::json {
-
-using Json = nlohmann::ordered_json;
-
-// A document that does not describe what it should. `where` is the JSON path of the value
-// ("$.items[3].dice"), or the byte offset of text that is not JSON at all ("byte 17").
-class JsonError : public std::runtime_error {
-public:
-    JsonError(std::string where, const std::string& problem);
-    const std::string& where() const { return where_; }
-    const std::string& problem() const { return problem_; }
-
-private:
-    std::string where_;
-    std::string problem_;
-};
-
-// Parses JSON text; a syntax error is a JsonError at its byte offset.
-Json parse(std::string_view text);
-
-// Pieces for reading other documents in the same manner: JSON paths, shapes and numbers, each
-// refusing what does not fit with a JsonError at `path`.
-std::string memberPath(const std::string& path, std::string_view key);  // "$.hero"
-std::string elementPath(const std::string& path, std::size_t index);    // "$.steps[3]"
-// The value of `key` in `object`, or nullptr; requiredKey refuses an object without it.
-const Json* findKey(const Json& object, std::string_view key);
-const Json& requiredKey(const Json& object, const std::string& path, std::string_view key);
-void requireObject(const Json& json, const std::string& path);
-void requireArray(const Json& json, const std::string& path);
-// Refuses a key that is not in `keys`, so that a misspelt key is never silently ignored.
-void refuseUnknownKeys(const Json& object, const std::string& path,
-                       const std::vector<std::string_view>& keys);
-std::int64_t wholeNumber(const Json& json, const std::string& path, std::int64_t low,
-                         std::int64_t high);
 
 // An item:
 //   {"name": "Short Sword", "category": 1, "subtype": 0, "dice": 1, "sides": 6, "plus": 0,

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "CommandLineTool.h"
 #include "DataTool.h"
 #include "Version.h"
 #include "data/Files.h"
@@ -106,25 +107,25 @@ void checkItemFile(const std::filesystem::path& path, Problems& problems) {
     }
 }
 
-void checkOpponentFile(const std::filesystem::path& path, Problems& problems) {
-    const std::string name = path.string();
-    const std::optional<Bytes> bytes = readWholeFile(path);
-    if (!bytes) {
-        problems.add(name + ": missing or unreadable");
-        return;
+void checkOpponentFile(const std::filesystem::path& folder, Problems& problems) {
+    const OpponentFolderRead read = readOpponentFolder(folder);
+    const std::string name = read.path.string();
+    switch (read.fault) {
+        case OpponentFolderRead::Fault::Missing:
+            problems.add(name + ": missing or unreadable");
+            return;
+        case OpponentFolderRead::Fault::Damaged:
+            problems.add(name + ": byte " + std::to_string(read.damage->offset) + ": " +
+                         read.damage->what);
+            return;
+        case OpponentFolderRead::Fault::TooFew:
+            problems.add(name + ": " + tool::tooFewOpponents(read.opponents.size()));
+            break;
+        case OpponentFolderRead::Fault::None:
+            break;
     }
-    const Parsed<std::vector<Character>> opponents = readOpponentFile(*bytes);
-    if (!opponents.ok()) {
-        problems.add(name + ": byte " + std::to_string(opponents.error().offset) + ": " +
-                     opponents.error().what);
-        return;
-    }
-    if (opponents.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
-        problems.add(name + ": " + std::to_string(opponents.value().size()) +
-                     " opponents; the Korvo needs at least " + std::to_string(kOpponentsNeeded));
-    }
-    for (std::size_t i = 0; i < opponents.value().size(); ++i) {
-        const Character& opponent = opponents.value()[i];
+    for (std::size_t i = 0; i < read.opponents.size(); ++i) {
+        const Character& opponent = read.opponents[i];
         const std::string entry = name + ": entry " + std::to_string(i);
         for (std::size_t slot = 0; slot < opponent.equipment.size(); ++slot) {
             checkItem(opponent.equipment[slot], entry + ": equipment " + std::to_string(slot),
@@ -142,7 +143,7 @@ void checkOpponentFile(const std::filesystem::path& path, Problems& problems) {
 bool checkGameFolder(const std::filesystem::path& folder, std::ostream& err) {
     Problems problems(err);
     checkItemFile(folder / kItemFileName, problems);
-    checkOpponentFile(folder / kOpponentFileName, problems);
+    checkOpponentFile(folder, problems);
     return problems.count() == 0;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "CommandLineTool.h"
 #include "KorvoJson.h"
 #include "data/Files.h"
 #include "data/ItemFile.h"
@@ -21,10 +22,13 @@ Makes, shows and checks the game's data files.
 
   korvo-data dump [--kind KIND] FILE
       Prints FILE as JSON. KIND is items, opponents or savegame; without it, ITEM.DAT and
-      OPP.DAT (in any letter case) and *.plr files are recognised by their names.
+      OPP.DAT (in any letter case) and *.plr files are recognised by their names. A name that
+      is not valid UTF-8 is printed as {"hex": "..."}, its bytes in hex. An OPP.DAT of fewer
+      than 15 opponents is printed, then refused (exit status 1), as the game refuses it.
   korvo-data build [--kind KIND] SOURCE.json -o OUT
       Writes the binary file that SOURCE.json describes, in the form dump prints. Without
-      --kind, the document's "items", "opponents" or "hero" key tells what it is.
+      --kind, the document's "items", "opponents" or "hero" key tells what it is. OUT may not
+      be empty.
   korvo-data check DIR
       Checks the ITEM.DAT and OPP.DAT in the game folder DIR; prints one line per problem.
   korvo-data --help
@@ -33,18 +37,8 @@ Makes, shows and checks the game's data files.
 Exit status: 0 on success, 1 for a damaged or invalid file or a failed check, 2 for wrong usage.
 )";
 
-enum class Kind { Items, Opponents, Savegame };
-
-struct UsageError {
-    std::string message;
-};
-
-// A file that cannot be used; `where` names the byte offset or JSON path when there is one.
-struct InputError {
-    std::string where;
-    std::string problem;
-    std::string file;  // when it is not the file the command was given
-};
+using tool::InputError;
+using tool::UsageError;
 
 struct Arguments {
     std::optional<Kind> kind;
@@ -83,6 +77,9 @@ Arguments parseArguments(const std::vector<std::string>& args, bool takesOutput)
                 throw UsageError{"-o needs a file"};
             }
             parsed.output = args[++i];
+            if (parsed.output->empty()) {
+                throw UsageError{"-o needs a file name, not an empty one"};
+            }
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError{"unknown option " + arg};
         } else {
@@ -130,23 +127,15 @@ Kind kindOfDocument(const json::Json& document) {
             return Kind::Savegame;
         }
     }
-    throw InputError{"$", "no \"items\", \"opponents\" or \"hero\" tells what to build"};
-}
-
-Bytes readInput(const std::string& file) {
-    std::optional<Bytes> bytes = readWholeFile(file);
-    if (!bytes) {
-        throw InputError{"", "cannot be read"};
-    }
-    return std::move(*bytes);
+    throw json::JsonError("$", "no \"items\", \"opponents\" or \"hero\" tells what to build");
 }
 
 InputError damaged(const FormatError& error) {
-    return InputError{"byte " + std::to_string(error.offset), error.what};
+    return InputError{"", "byte " + std::to_string(error.offset), error.what};
 }
 
 // Every file is shown whole or not at all: anything the game would read past is refused.
-json::Json dumpFile(Kind kind, const Bytes& bytes) {
+json::Json dumpFile(Kind kind, const Bytes& bytes, std::optional<InputError>& refusal) {
     switch (kind) {
         case Kind::Items: {
             const ItemFile file = readItemFile(bytes);
@@ -159,6 +148,10 @@ json::Json dumpFile(Kind kind, const Bytes& bytes) {
             const Parsed<std::vector<Character>> opponents = readOpponentFile(bytes);
             if (!opponents.ok()) {
                 throw damaged(opponents.error());
+            }
+            // The game refuses such a file; its opponents are still shown.
+            if (opponents.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+                refusal = InputError{"", "", tool::tooFewOpponents(opponents.value().size())};
             }
             return json::opponentFileToJson(opponents.value());
         }
@@ -188,36 +181,36 @@ Bytes buildFile(Kind kind, const json::Json& document) {
 int dump(const Arguments& arguments, std::ostream& out) {
     const std::string& file = arguments.files[0];
     const Kind kind = arguments.kind ? *arguments.kind : kindOfFile(file);
-    out << dumpFile(kind, readInput(file)).dump(2) << '\n';
-    return kSuccess;
+    std::optional<InputError> refusal;
+    out << dumpFile(kind, tool::readInput(file), refusal).dump(2) << '\n';
+    if (refusal) {
+        throw *refusal;
+    }
+    return tool::kSuccess;
 }
 
 int build(const Arguments& arguments) {
-    const Bytes text = readInput(arguments.files[0]);
-    json::Json document;
-    try {
-        document =
-            json::parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-        const Kind kind = arguments.kind ? *arguments.kind : kindOfDocument(document);
-        const Bytes bytes = buildFile(kind, document);
-        if (!writeFileAtomically(*arguments.output, bytes)) {
-            throw InputError{"", "cannot be written", *arguments.output};
-        }
-    } catch (const json::JsonError& error) {
-        throw InputError{error.where(), error.problem()};
+    const Bytes bytes =
+        buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0])), arguments.kind);
+    if (!writeFileAtomically(*arguments.output, bytes)) {
+        throw InputError{*arguments.output, "", "cannot be written"};
     }
-    return kSuccess;
+    return tool::kSuccess;
 }
 
 int check(const Arguments& arguments, std::ostream& err) {
-    return checkGameFolder(arguments.files[0], err) ? kSuccess : kBadInput;
+    return checkGameFolder(arguments.files[0], err) ? tool::kSuccess : tool::kBadInput;
 }
 
 }  // namespace
 
+Bytes buildFromJsonText(std::string_view text, std::optional<Kind> kind) {
+    const json::Json document = json::parse(text);
+    return buildFile(kind ? *kind : kindOfDocument(document), document);
+}
+
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file;
-    try {
+    return tool::runGuarded("korvo-data", out, err, [&](std::string& file) {
         if (args.empty()) {
             throw UsageError{"no command given"};
         }
@@ -225,7 +218,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "--help" || command == "-h" ||
             std::find(args.begin(), args.end(), "--help") != args.end()) {
             out << kUsage;
-            return kSuccess;
+            return tool::kSuccess;
         }
         if (command != "dump" && command != "build" && command != "check") {
             throw UsageError{"unknown command \"" + command + "\""};
@@ -239,17 +232,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return build(arguments);
         }
         return check(arguments, err);
-    } catch (const UsageError& error) {
-        err << "korvo-data: " << error.message << " (see korvo-data --help)\n";
-        return kBadUsage;
-    } catch (const InputError& error) {
-        err << (error.file.empty() ? file : error.file) << ": "
-            << (error.where.empty() ? "" : error.where + ": ") << error.problem << '\n';
-        return kBadInput;
-    } catch (const std::exception& error) {
-        err << file << ": " << error.what() << '\n';
-        return kBadInput;
-    }
+    });
 }
 
 }  // namespace korvo::data

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 
+#include "Prompt.h"
 #include "SimSeams.h"
 #include "battle/BattleScreen.h"
 #include "battle/Visit.h"
@@ -14,7 +15,7 @@ Fight fight(const Character& hero, const Character& opponent, Random& random) {
     Character fighter = hero;
     Character foe = opponent;
     CountingRandom counted(random, kFightRollLimit);
-    SilentPrompt prompt;
+    ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     HeadlessScreen screen;
     Battle battle(fighter, foe, counted, prompt, screen, LogHistory::Dropped);
     Fight result;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Prompt.h"
 #include "SimSeams.h"
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
@@ -18,39 +19,54 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// Why the screen would not offer `step` now; the battle refused it.
-std::string refusal(const Battle& battle, const Step& step) {
-    const Character& hero = battle.hero();
-    if (!battle.isEnabled(Command::Attack)) {
-        return "the commands are disabled";
-    }
+// The ability a step needs, by the name the player knows it by.
+std::string neededAbility(const Step& step) {
     switch (step.kind) {
-        case Step::Kind::Ability:
-            return "the hero has not learned " +
-                   inQuotes(ABILITY_BUTTONS[static_cast<std::size_t>(step.ability)].label);
         case Step::Kind::Spell:
-            if (!hero.hasAbility(Ability::Magic)) {
-                return "the hero has not learned \"Magic\"";
-            }
-            if (!hero.hasSpell(step.level, step.column)) {
-                return "the hero has not learned " + inQuotes(spellName(step.level, step.column));
-            }
-            return "the hero's mp (" + std::to_string(hero.mp) + ") do not reach the cost of " +
-                   inQuotes(spellButtonLabel(step.level, step.column));
+            return "Magic";
         case Step::Kind::Mimic:
-            if (!hero.hasAbility(Ability::Mimic)) {
-                return "the hero has not learned \"Mimic\"";
-            }
+            return "Mimic";
+        default:
+            return std::string(ABILITY_BUTTONS[static_cast<std::size_t>(step.ability)].label);
+    }
+}
+
+// The battle's reason for refusing `step`, in words.
+std::string refusal(const Battle& battle, const Step& step, Refusal why) {
+    switch (why) {
+        case Refusal::CommandsDisabled:
+            return "the commands are disabled";
+        case Refusal::ItemDisabled:
+            return "\"Item...\" is disabled while the hero is bound";
+        case Refusal::AbilityNotLearned:
+            return "the hero has not learned " + inQuotes(neededAbility(step));
+        case Refusal::SpellNotLearned:
+            return "the hero has not learned " + inQuotes(spellName(step.level, step.column));
+        case Refusal::TooLittleMp:
+            return "the hero's mp (" + std::to_string(battle.hero().mp) +
+                   ") do not reach the cost of " +
+                   inQuotes(spellButtonLabel(step.level, step.column));
+        case Refusal::SkillNotAcquired:
             return "the hero has not acquired " +
                    inQuotes(MIMIC_CHOOSER_NAMES[static_cast<std::size_t>(step.count)]);
-        case Step::Kind::Item:
-            if (!battle.isEnabled(Command::Item)) {
-                return "\"Item...\" is disabled while the hero is bound";
-            }
+        case Refusal::EmptySlot:
             return "inventory slot " + std::to_string(step.count) + " is empty";
-        default:
-            return "the battle refused it";
+        case Refusal::NeedsChoice:
+        case Refusal::NoSuchChoice:
+        case Refusal::None:
+            break;
     }
+    return "the battle refused it";
+}
+
+// Log lines and message texts hold names, which need not be valid UTF-8.
+template <typename Texts>
+Json textsToJson(const Texts& texts) {
+    Json list = Json::array();
+    for (const std::string& text : texts) {
+        list.push_back(json::nameToJson(text));
+    }
+    return list;
 }
 
 const char* endName(BattleEnd end) {
@@ -84,9 +100,10 @@ public:
             throw json::JsonError(where, step.text + " comes after the battle has ended");
         }
         try {
-            if (perform(step, where) == CommandResult::Refused) {
-                throw json::JsonError(where,
-                                      step.text + " is not allowed now: " + refusal(battle_, step));
+            const CommandResult result = perform(step, where);
+            if (result == CommandResult::Refused) {
+                throw json::JsonError(where, step.text + " is not allowed now: " +
+                                                 refusal(battle_, step, result.refusal));
             }
         } catch (const RollsExhausted& error) {
             throw json::JsonError(where, error.what());
@@ -97,8 +114,8 @@ public:
 
     Json output() const {
         Json out = Json::object();
-        out["log"] = battle_.log().history();
-        out["messages"] = prompt_.texts();
+        out["log"] = textsToJson(battle_.log().history());
+        out["messages"] = textsToJson(prompt_.texts());
         out["hero"] = json::characterToJson(hero_, json::BitWords::Included);
         out["opponent"] = json::characterToJson(opponent_, json::BitWords::Included);
         out["heroGauge"] = battle_.heroGauge();
@@ -117,11 +134,11 @@ private:
     CommandResult perform(const Step& step, const std::string& where) {
         switch (step.kind) {
             case Step::Kind::Tick:
-                battle_.tick();
+                tick(where);
                 return CommandResult::TurnUsed;
             case Step::Kind::Ticks:
                 for (int i = 0; i < step.count && battle_.ended() == BattleEnd::None; ++i) {
-                    battle_.tick();
+                    tick(where);
                 }
                 return CommandResult::TurnUsed;
             case Step::Kind::Ready:
@@ -153,7 +170,7 @@ private:
             if (battle_.isEnabled(Command::Attack) || battle_.ended() != BattleEnd::None) {
                 return;
             }
-            battle_.tick();
+            tick(where);
         }
         if (!battle_.isEnabled(Command::Attack) && battle_.ended() == BattleEnd::None) {
             throw json::JsonError(where, "the hero's commands were not enabled within " +
@@ -161,12 +178,25 @@ private:
         }
     }
 
+    // One clock tick, counted against the scenario's limit.
+    void tick(const std::string& where) {
+        if (ticks_ >= kScenarioTickLimit) {
+            throw json::JsonError(where, "the scenario takes more than " +
+                                             std::to_string(kScenarioTickLimit) + " ticks in all");
+        }
+        ++ticks_;
+        battle_.tick();
+    }
+
+    int ticks_ = 0;
     Character hero_;
     Character opponent_;
     ScriptedRandom scripted_;
     GameRandom seeded_;
     CountingRandom random_;
-    RecordingPrompt prompt_;
+    // The battle shows only boxes with an OK button; should it ever ask a question, the answer is
+    // the game's default button.
+    ScriptedPrompt prompt_{{}, Unscripted::DefaultButton};
     HeadlessScreen screen_;
     Battle battle_;
 };
@@ -180,6 +210,10 @@ Json replay(const Scenario& scenario) {
         replayer.play(scenario.steps[i], json::elementPath("$.steps", i));
     }
     return replayer.output();
+}
+
+Json replayScenarioText(std::string_view text) {
+    return replay(scenarioFromJson(json::parse(text)));
 }
 
 }  // namespace korvo::sim

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "KorvoJson.h"
 #include "Scenario.h"
 
 namespace korvo::sim {
 
-// The most rolls a replay may take, and the most ticks a "ready" step may wait.
+// The most rolls a replay may take, the most ticks a "ready" step may wait, and the most ticks
+// all the steps of a scenario may take together ("ready" waits included).
 inline constexpr std::uint64_t kReplayRollLimit = 10'000'000;
 inline constexpr int kReadyTickLimit = 100'000;
+inline constexpr int kScenarioTickLimit = 1'000'000;
 
 // Plays `scenario` from its first step to its last and returns what happened:
 //   {"log": [every line written, in order], "messages": [every message box text, in order],
@@ -21,5 +25,9 @@ inline constexpr int kReadyTickLimit = 100'000;
 // step ("$.steps[4]") that the screen would not allow, that ran out of rolls or that went on too
 // long.
 json::Json replay(const Scenario& scenario);
+
+// Reads the scenario in `text` and plays it: what `korvo-sim replay` prints. Throws
+// json::JsonError for text that is not a scenario and for a step as above.
+json::Json replayScenarioText(std::string_view text);
 
 }  // namespace korvo::sim

@@ -53,7 +53,7 @@ BattleAbility abilityNamed(const Json& json, const std::string& path) {
                                       "{\"mimic\": index}");
         }
     }
-    throw JsonError(path, json.dump() +
+    throw JsonError(path, json::describe(json) +
                               " is none of \"Steal\", \"Sense\", \"Chakra\", \"Concentrate\", "
                               "\"Osmose\", \"Study\"");
 }
@@ -65,7 +65,20 @@ Step wordStep(const Json& json, const std::string& path) {
             return Step{.kind = known.kind, .text = json.dump()};
         }
     }
-    throw JsonError(path, json.dump() + " is not a step; a step is " + std::string(kStepKinds));
+    throw JsonError(path,
+                    json::describe(json) + " is not a step; a step is " + std::string(kStepKinds));
+}
+
+// The value of an object step as the scenario would write it.
+Json stepValue(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Ability:
+            return ABILITY_BUTTONS[static_cast<std::size_t>(step.ability)].label;
+        case Step::Kind::Spell:
+            return Json{step.level, step.column};
+        default:
+            return step.count;
+    }
 }
 
 Step objectStep(const Json& json, const std::string& path) {
@@ -74,8 +87,8 @@ Step objectStep(const Json& json, const std::string& path) {
     }
     const std::string key = json.begin().key();
     const Json& value = json.begin().value();
-    const std::string at = json::memberPath(path, key);
-    Step step{.text = json.dump()};
+    const std::string at = json::memberPath(path, json::excerpt(key));
+    Step step;
     if (key == "ticks") {
         step.kind = Step::Kind::Ticks;
         step.count = number(value, at, 0, kMaxTicksPerStep);
@@ -99,6 +112,8 @@ Step objectStep(const Json& json, const std::string& path) {
     } else {
         throw JsonError(at, "no such step; a step is " + std::string(kStepKinds));
     }
+    // The step's text is made from what was read, never from the untrusted value itself.
+    step.text = Json{{key, stepValue(step)}}.dump();
     return step;
 }
 

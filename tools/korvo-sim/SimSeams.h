@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "Prompt.h"
 #include "Random.h"
 
-// The seams a battle runs on in the simulator: a generator that counts what it hands out and a
-// prompt that records every message box.
+// The seam a battle's rolls run through in the simulator: a generator that counts what it hands
+// out. Message boxes go to a ScriptedPrompt that presses the default button.
 namespace korvo::sim {
 
 // Thrown when a run has taken more rolls than it may.
@@ -41,31 +38,6 @@ private:
     Random& source_;
     std::uint64_t limit_;
     std::uint64_t used_ = 0;
-};
-
-// Records the text of every message box. The battle shows only boxes with an OK button; should
-// it ever ask a question, the answer is the game's default button, Yes (OK on OK/Cancel).
-class RecordingPrompt final : public Prompt {
-public:
-    Answer ask(std::string_view text, Buttons buttons, Icon) override {
-        texts_.emplace_back(text);
-        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
-                                                                            : Answer::Ok;
-    }
-    const std::vector<std::string>& texts() const { return texts_; }
-
-private:
-    std::vector<std::string> texts_;
-};
-
-// Shows nothing and answers every question with the game's default button: a battle fought many
-// times over has no one to read its messages.
-class SilentPrompt final : public Prompt {
-public:
-    Answer ask(std::string_view, Buttons buttons, Icon) override {
-        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
-                                                                            : Answer::Ok;
-    }
 };
 
 }  // namespace korvo::sim

@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <iomanip>
-#include <optional>
 #include <sstream>
 #include <string_view>
 
+#include "CommandLineTool.h"
 #include "Duel.h"
 #include "KorvoJson.h"
 #include "Replay.h"
 #include "Scenario.h"
 #include "battle/Visit.h"
-#include "data/Files.h"
 #include "data/ItemDatabase.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
@@ -41,7 +40,11 @@ Replays and simulates the game's battles without a window.
                              Study), {"spell": [level 0-3, column 0-7]}, {"mimic": index},
                              {"item": slot}, "close"
       A step the battle screen would not allow, and running out of rolls, are errors that
-      name the step (counted from 0).
+      name the step (counted from 0). {"ticks": n} takes at most 1000000 ticks, "ready" waits
+      at most 100000, and all the steps together take at most 1000000 ticks ("ready" waits
+      included) and 10000000 rolls; the step that passes a limit is an error.
+      A name, log line or message that is not valid UTF-8 is printed as {"hex": "..."}, its
+      bytes in hex, as korvo-data dump prints such names.
   korvo-sim duel --hero FILE.plr --group N [--battles K] [--seed S] [--game-dir DIR]
       Fights K battles (default 1000) of fresh copies of the hero against opponents drawn
       from group N (0 to 9) out of DIR/OPP.DAT (DIR defaults to the working directory), the
@@ -55,16 +58,8 @@ Exit status: 0 on success, 1 for an invalid scenario or file or a step not allow
 usage.
 )";
 
-struct UsageError {
-    std::string message;
-};
-
-// A file that cannot be used, the JSON path or byte offset of the problem when there is one.
-struct InputError {
-    std::string file;
-    std::string where;
-    std::string problem;
-};
+using tool::InputError;
+using tool::UsageError;
 
 struct DuelArguments {
     std::string hero;
@@ -119,32 +114,16 @@ DuelArguments parseDuel(const std::vector<std::string>& args) {
     return parsed;
 }
 
-Bytes readInput(const std::string& file) {
-    std::optional<Bytes> bytes = readWholeFile(file);
-    if (!bytes) {
-        throw InputError{file, "", "cannot be read"};
-    }
-    return std::move(*bytes);
-}
-
 int replayCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 2 || args[1].starts_with("-")) {
         throw UsageError{"replay takes one scenario file"};
     }
-    const std::string& file = args[1];
-    const Bytes text = readInput(file);
-    try {
-        const json::Json document =
-            json::parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-        out << replay(scenarioFromJson(document)).dump(2) << '\n';
-    } catch (const json::JsonError& error) {
-        throw InputError{file, error.where(), error.problem()};
-    }
-    return kSuccess;
+    out << replayScenarioText(tool::textOf(tool::readInput(args[1]))).dump(2) << '\n';
+    return tool::kSuccess;
 }
 
 Character readHero(const std::string& file) {
-    const Parsed<Character> hero = readSavegame(readInput(file), AfterLastRecord::Ignored);
+    const Parsed<Character> hero = readSavegame(tool::readInput(file), AfterLastRecord::Ignored);
     if (!hero.ok()) {
         throw InputError{file, "byte " + std::to_string(hero.error().offset), hero.error().what};
     }
@@ -152,19 +131,20 @@ Character readHero(const std::string& file) {
 }
 
 std::vector<Character> readOpponents(const std::filesystem::path& folder) {
-    const std::string file = (folder / kOpponentFileName).string();
-    const Parsed<std::vector<Character>> opponents = readOpponentFile(readInput(file));
-    if (!opponents.ok()) {
-        throw InputError{file, "byte " + std::to_string(opponents.error().offset),
-                         opponents.error().what};
+    OpponentFolderRead read = readOpponentFolder(folder);
+    const std::string file = read.path.string();
+    switch (read.fault) {
+        case OpponentFolderRead::Fault::None:
+            return std::move(read.opponents);
+        case OpponentFolderRead::Fault::Missing:
+            throw InputError{file, "", "cannot be read"};
+        case OpponentFolderRead::Fault::Damaged:
+            throw InputError{file, "byte " + std::to_string(read.damage->offset),
+                             read.damage->what};
+        case OpponentFolderRead::Fault::TooFew:
+            break;
     }
-    if (opponents.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
-        throw InputError{file, "",
-                         std::to_string(opponents.value().size()) +
-                             " opponents; the Korvo needs at least " +
-                             std::to_string(kOpponentsNeeded)};
-    }
-    return opponents.value();
+    throw InputError{file, "", tool::tooFewOpponents(read.opponents.size())};
 }
 
 std::string percent(int part, int whole) {
@@ -201,20 +181,19 @@ int duelCommand(const std::vector<std::string>& args, std::ostream& out) {
     const DuelReport report =
         duel(hero, opponents, arguments.group, arguments.battles, arguments.seed);
     printDuel(arguments, hero, report, out);
-    return kSuccess;
+    return tool::kSuccess;
 }
 
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file;
-    try {
+    return tool::runGuarded("korvo-sim", out, err, [&](std::string& file) {
         if (args.empty()) {
             throw UsageError{"no command given"};
         }
         if (std::find(args.begin(), args.end(), "--help") != args.end() || args[0] == "-h") {
             out << kUsage;
-            return kSuccess;
+            return tool::kSuccess;
         }
         if (args[0] == "replay") {
             if (args.size() == 2) {
@@ -226,17 +205,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return duelCommand(args, out);
         }
         throw UsageError{"unknown command \"" + args[0] + "\""};
-    } catch (const UsageError& error) {
-        err << "korvo-sim: " << error.message << " (see korvo-sim --help)\n";
-        return kBadUsage;
-    } catch (const InputError& error) {
-        err << error.file << ": " << (error.where.empty() ? "" : error.where + ": ")
-            << error.problem << '\n';
-        return kBadInput;
-    } catch (const std::exception& error) {
-        err << (file.empty() ? "korvo-sim" : file) << ": " << error.what() << '\n';
-        return kBadInput;
-    }
+    });
 }
 
 }  // namespace korvo::sim

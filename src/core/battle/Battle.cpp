@@ -28,7 +28,9 @@ int gaugeGain(int fillFactor, const Character& character) {
         gain *= 2;
     }
     if (character.hasAilment(Ailment::Slow)) {
-        gain /= 2;
+        // Mended: a gain of 1 halves to 0 and would never fill the gauge; a Slowed side still
+        // gains at least 1.
+        gain = std::max<std::int64_t>(1, gain / 2);
     }
     return static_cast<int>(std::min<std::int64_t>(gain, Battle::kFullGauge));
 }

@@ -7,6 +7,7 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleSide.h"
 #include "battle/Choosers.h"
+#include "battle/CommandResult.h"
 
 namespace korvo {
 
@@ -23,13 +24,6 @@ inline constexpr std::array<std::string_view, kCommandCount> COMMAND_LABELS = {
 
 // How a battle ended, if it has.
 enum class BattleEnd { None, Defeat, Victory, Mercy, Closed };
-
-// What a hero's command did.
-enum class CommandResult {
-    Refused,   // not allowed now (the screen would not offer it); nothing happened
-    TurnKept,  // acted, but the turn is not used up (a cursed attack, an item of no use)
-    TurnUsed,  // the turn is used up, or the battle ended
-};
 
 // One battle between the hero and an opponent, without a window. Whoever drives it calls tick()
 // every 100 milliseconds (the screen stops its clock while a chooser is open) and the hero's
@@ -117,6 +111,8 @@ private:
     // Poison, then Regen, each by a twelfth of the current hp (at least 1).
     void sufferTurnEffects(BattleSide& side);
     bool mayUseAbility(Ability ability) const;
+    // Why mayUseAbility says no.
+    CommandResult abilityRefused(Ability ability) const;
 
     // One attack of `attacker` on `target`, announced with `line`, and its report.
     void strike(BattleSide& attacker, BattleSide& target, std::string line);

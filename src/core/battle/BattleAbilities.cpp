@@ -12,6 +12,14 @@ bool Battle::mayUseAbility(Ability ability) const {
     return isEnabled(Command::Ability) && hero().hasAbility(ability);
 }
 
+CommandResult Battle::abilityRefused(Ability ability) const {
+    if (!isEnabled(Command::Ability)) {
+        return CommandResult::refused(Refusal::CommandsDisabled);
+    }
+    return CommandResult::refused(hero().hasAbility(ability) ? Refusal::None
+                                                             : Refusal::AbilityNotLearned);
+}
+
 CommandResult Battle::useAbility(BattleAbility ability) {
     switch (ability) {
         case BattleAbility::Steal:
@@ -28,14 +36,14 @@ CommandResult Battle::useAbility(BattleAbility ability) {
             return study();
         case BattleAbility::Magic:
         case BattleAbility::Mimic:
-            break;  // these open a chooser of their own
+            break;
     }
-    return CommandResult::Refused;
+    return CommandResult::refused(Refusal::NeedsChoice);
 }
 
 CommandResult Battle::steal() {
     if (!mayUseAbility(Ability::Steal)) {
-        return CommandResult::Refused;
+        return abilityRefused(Ability::Steal);
     }
     // Kept on purpose: the steal goes ahead only when the roll is above the threshold, so the
     // stronger thief fails more often.
@@ -64,7 +72,7 @@ CommandResult Battle::steal() {
 
 CommandResult Battle::sense() {
     if (!mayUseAbility(Ability::Sense)) {
-        return CommandResult::Refused;
+        return abilityRefused(Ability::Sense);
     }
     screen_.showStatus(opponent());
     endHeroTurn();
@@ -73,7 +81,7 @@ CommandResult Battle::sense() {
 
 CommandResult Battle::chakra() {
     if (!mayUseAbility(Ability::Chakra)) {
-        return CommandResult::Refused;
+        return abilityRefused(Ability::Chakra);
     }
     const int percent = std::min(hero().skillPower() / 3 + 15, 40);
     const int hpGain = hero().effectiveMaxHp() * percent / 100;
@@ -88,7 +96,7 @@ CommandResult Battle::chakra() {
 
 CommandResult Battle::concentrate() {
     if (!mayUseAbility(Ability::Concentrate)) {
-        return CommandResult::Refused;
+        return abilityRefused(Ability::Concentrate);
     }
     addLogLine("You focus on your enemy.");
     hero().addEnchantments(Enchantment::Concentrate);
@@ -98,7 +106,7 @@ CommandResult Battle::concentrate() {
 
 CommandResult Battle::osmose() {
     if (!mayUseAbility(Ability::Osmose)) {
-        return CommandResult::Refused;
+        return abilityRefused(Ability::Osmose);
     }
     const int percent = std::clamp(hero().skillPower() - opponent().skillPower(), 1, 100);
     int amount = std::max(percent * opponent().effectiveMaxMp() / 100, 1);
@@ -114,7 +122,7 @@ CommandResult Battle::osmose() {
 
 CommandResult Battle::study() {
     if (!mayUseAbility(Ability::Study)) {
-        return CommandResult::Refused;
+        return abilityRefused(Ability::Study);
     }
     addLogLine("You study the " + opponent().name + ".");
     bool seen = false;

@@ -6,8 +6,12 @@
 namespace korvo {
 
 CommandResult Battle::useItem(int slot) {
-    if (!isEnabled(Command::Item) || !canChooseItem(hero(), slot)) {
-        return CommandResult::Refused;
+    if (!isEnabled(Command::Item)) {
+        return CommandResult::refused(isEnabled(Command::Attack) ? Refusal::ItemDisabled
+                                                                 : Refusal::CommandsDisabled);
+    }
+    if (const Refusal why = itemRefusal(hero(), slot); why != Refusal::None) {
+        return CommandResult::refused(why);
     }
     const Item& item = hero().inventory[static_cast<std::size_t>(slot)];
     if (item.category == Category::Medicine) {

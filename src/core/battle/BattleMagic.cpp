@@ -5,8 +5,11 @@
 namespace korvo {
 
 CommandResult Battle::castSpell(int level, int column) {
-    if (!mayUseAbility(Ability::Magic) || !canChooseSpell(hero(), level, column)) {
-        return CommandResult::Refused;
+    if (!mayUseAbility(Ability::Magic)) {
+        return abilityRefused(Ability::Magic);
+    }
+    if (const Refusal why = spellRefusal(hero(), level, column); why != Refusal::None) {
+        return CommandResult::refused(why);
     }
     AttackResult result = heroSide_.castSpell(level, column);
     // The line is written also when the spell then fails.
@@ -19,8 +22,11 @@ CommandResult Battle::castSpell(int level, int column) {
 }
 
 CommandResult Battle::useMimicSkill(int index) {
-    if (!mayUseAbility(Ability::Mimic) || !canChooseMimicSkill(hero(), index)) {
-        return CommandResult::Refused;
+    if (!mayUseAbility(Ability::Mimic)) {
+        return abilityRefused(Ability::Mimic);
+    }
+    if (const Refusal why = mimicSkillRefusal(hero(), index); why != Refusal::None) {
+        return CommandResult::refused(why);
     }
     AttackResult result = heroSide_.useMimicSkill(index);
     addLogLine(std::string(MIMIC_SKILL_LINES[static_cast<std::size_t>(index)]));

@@ -8,9 +8,19 @@ bool canChooseAbility(const Character& hero, BattleAbility ability) {
 }
 
 bool canChooseSpell(const Character& hero, int level, int column) {
-    return hero.hasSpell(level, column) &&
-           hero.mp >=
-               SPELL_MP_COST[static_cast<std::size_t>(level)][static_cast<std::size_t>(column)];
+    return spellRefusal(hero, level, column) == Refusal::None;
+}
+
+Refusal spellRefusal(const Character& hero, int level, int column) {
+    if (!isSpell(level, column)) {
+        return Refusal::NoSuchChoice;
+    }
+    if (!hero.hasSpell(level, column)) {
+        return Refusal::SpellNotLearned;
+    }
+    const int cost =
+        SPELL_MP_COST[static_cast<std::size_t>(level)][static_cast<std::size_t>(column)];
+    return hero.mp >= cost ? Refusal::None : Refusal::TooLittleMp;
 }
 
 std::string spellButtonLabel(int level, int column) {
@@ -23,12 +33,26 @@ std::string spellButtonLabel(int level, int column) {
 }
 
 bool canChooseMimicSkill(const Character& hero, int index) {
-    return hero.hasMimicSkill(index);
+    return mimicSkillRefusal(hero, index) == Refusal::None;
+}
+
+Refusal mimicSkillRefusal(const Character& hero, int index) {
+    if (index < 0 || index >= kMimicSkillCount) {
+        return Refusal::NoSuchChoice;
+    }
+    return hero.hasMimicSkill(index) ? Refusal::None : Refusal::SkillNotAcquired;
 }
 
 bool canChooseItem(const Character& hero, int slot) {
-    return slot >= 0 && slot < kInventorySlots &&
-           !hero.inventory[static_cast<std::size_t>(slot)].isEmpty();
+    return itemRefusal(hero, slot) == Refusal::None;
+}
+
+Refusal itemRefusal(const Character& hero, int slot) {
+    if (slot < 0 || slot >= kInventorySlots) {
+        return Refusal::NoSuchChoice;
+    }
+    return hero.inventory[static_cast<std::size_t>(slot)].isEmpty() ? Refusal::EmptySlot
+                                                                    : Refusal::None;
 }
 
 bool isUsableInBattle(const Item& item) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/CommandResult.h"
 #include "model/Character.h"
 
 // What the battle's choosers offer: the ability chooser, the spell and mimic choosers that it
@@ -36,6 +37,9 @@ bool canChooseAbility(const Character& hero, BattleAbility ability);
 // The spell chooser: a spell can be chosen when it is learned and the hero's mp reach its full
 // cost, also for a hero with "Half MP", who then pays less.
 bool canChooseSpell(const Character& hero, int level, int column);
+// Why the spell chooser would not offer the spell: NoSuchChoice, SpellNotLearned or
+// TooLittleMp; None when it would.
+Refusal spellRefusal(const Character& hero, int level, int column);
 // "Fireball - 1": the name and the full MP cost.
 std::string spellButtonLabel(int level, int column);
 
@@ -48,10 +52,14 @@ inline constexpr std::array<std::string_view, kMimicSkillCount> MIMIC_CHOOSER_NA
 
 // A mimic skill can be chosen when the hero has acquired it.
 bool canChooseMimicSkill(const Character& hero, int index);
+// NoSuchChoice or SkillNotAcquired; None when the skill can be chosen.
+Refusal mimicSkillRefusal(const Character& hero, int index);
 
 // The item chooser offers every inventory slot that is not empty; of those, only medicine and
 // throwing weapons can be used in battle.
 bool canChooseItem(const Character& hero, int slot);
+// NoSuchChoice or EmptySlot; None when the slot can be chosen.
+Refusal itemRefusal(const Character& hero, int slot);
 bool isUsableInBattle(const Item& item);
 
 }  // namespace korvo

@@ -65,7 +65,7 @@ void Battle::strike(BattleSide& attacker, BattleSide& target, std::string line) 
 
 CommandResult Battle::attack() {
     if (!isEnabled(Command::Attack)) {
-        return CommandResult::Refused;
+        return CommandResult::refused(Refusal::CommandsDisabled);
     }
     heroSide_.setParrying(false);
     if (hero().hasAilment(Ailment::Curse)) {
@@ -91,7 +91,7 @@ CommandResult Battle::attack() {
 
 CommandResult Battle::parry() {
     if (!isEnabled(Command::Parry)) {
-        return CommandResult::Refused;
+        return CommandResult::refused(Refusal::CommandsDisabled);
     }
     heroSide_.setParrying(true);
     addLogLine("You are awaiting attack.");
@@ -101,7 +101,7 @@ CommandResult Battle::parry() {
 
 CommandResult Battle::panic() {
     if (!isEnabled(Command::Panic)) {
-        return CommandResult::Refused;
+        return CommandResult::refused(Refusal::CommandsDisabled);
     }
     heroSide_.setParrying(false);
     addLogLine("You panic in terror!");

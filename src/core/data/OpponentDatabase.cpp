@@ -69,21 +69,41 @@ Bytes writeOpponentFile(const std::vector<Character>& opponents) {
     return writer.take();
 }
 
+OpponentFolderRead readOpponentFolder(const std::filesystem::path& folder) {
+    OpponentFolderRead read;
+    read.path = folder / kOpponentFileName;
+    const std::optional<Bytes> bytes = readWholeFile(read.path);
+    if (!bytes) {
+        read.fault = OpponentFolderRead::Fault::Missing;
+        return read;
+    }
+    Parsed<std::vector<Character>> parsed = readOpponentFile(*bytes);
+    if (!parsed.ok()) {
+        read.fault = OpponentFolderRead::Fault::Damaged;
+        read.damage = parsed.error();
+        return read;
+    }
+    read.opponents = std::move(parsed.value());
+    if (read.opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+        read.fault = OpponentFolderRead::Fault::TooFew;
+    }
+    return read;
+}
+
 OpponentDatabaseLoad loadOpponentDatabase(const std::filesystem::path& folder, Random& random) {
     OpponentDatabaseLoad load;
-    const std::optional<Bytes> bytes = readWholeFile(folder / kOpponentFileName);
-    if (!bytes) {
+    OpponentFolderRead read = readOpponentFolder(folder);
+    if (read.fault == OpponentFolderRead::Fault::Missing) {
         load.failure = LoadFailure{kNoOpponentDatabaseText, Icon::Stop};
         return load;
     }
-    Parsed<std::vector<Character>> parsed = readOpponentFile(*bytes);
     // Mended: a damaged file, or one too short for the Korvo's draw, is refused like one of
     // another version instead of failing a lookup later.
-    if (!parsed.ok() || parsed.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+    if (!read.usable()) {
         load.failure = LoadFailure{kOpponentDatabaseCorruptText, Icon::None};
         return load;
     }
-    for (Character& opponent : parsed.value()) {
+    for (Character& opponent : read.opponents) {
         // Kept on purpose: the same opponent carries ore of a new size on every visit.
         for (Item& item : opponent.inventory) {
             if (item.category == Category::Ore) {

@@ -37,6 +37,22 @@ Parsed<std::vector<Character>> readOpponentFile(ByteView bytes);
 // Writes each opponent's hp and mp as its HP and MP, with record leads of 0.
 Bytes writeOpponentFile(const std::vector<Character>& opponents);
 
+// The OPP.DAT of a folder as read, and whether the Korvo can draw from it.
+struct OpponentFolderRead {
+    enum class Fault { None, Missing, Damaged, TooFew };
+
+    std::filesystem::path path;         // the folder's OPP.DAT
+    Fault fault = Fault::None;          // Missing: cannot be read; TooFew: fewer than 15
+    std::optional<FormatError> damage;  // where and why, when Damaged
+    std::vector<Character> opponents;   // as the file holds them; empty when missing or damaged
+
+    bool usable() const { return fault == Fault::None; }
+};
+
+// Reads the OPP.DAT in `folder` exactly as it is (no ore size is rolled) and says whether the
+// Korvo can draw from it: it must be readable, undamaged and hold at least 15 opponents.
+OpponentFolderRead readOpponentFolder(const std::filesystem::path& folder);
+
 // Why the opponent database could not be loaded: the message the player is shown.
 struct LoadFailure {
     std::string_view text;

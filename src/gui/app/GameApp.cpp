@@ -70,6 +70,11 @@ bool GameApp::start() {
 }
 
 void GameApp::carryOut(int choice) {
+    // A screen reader presses buttons through their accessibility action, which the name dialog
+    // does not block: the menu's OK can come before there is a hero.
+    if (!session_) {
+        return;
+    }
     switch (choice) {
         case MainMenuDialog::Korvo:
             visitKorvo(*session_, *menu_);

@@ -22,6 +22,7 @@ NameEntryDialog::NameEntryDialog(QWidget* parent)
     grid->addWidget(edit_, 0, 0);
     grid->addWidget(ok_, 0, 1);
     grid->addWidget(problem_, 1, 0, 1, 2);
+    edit_->setAccessibleName(tr("Your name"));
     edit_->setMinimumWidth(dialogUnits(this, 120, 0).width());
     problem_->setWordWrap(true);
     problem_->hide();

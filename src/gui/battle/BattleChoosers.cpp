@@ -68,6 +68,7 @@ BattleMagicDialog::BattleMagicDialog(const Character& hero, QWidget* parent)
     for (int level = 0; level < kSpellLevels; ++level) {
         tabs_->addTab(tr("Lv %1").arg(level + 1));
     }
+    tabs_->setAccessibleName(tr("Spell level"));
     grid->addWidget(tabs_, 0, 0, 1, 2);
     auto* spells = new QGridLayout;
     buttons_ = addSlotButtons<kSpellColumns>(this, group_, spells);
@@ -82,7 +83,7 @@ BattleMagicDialog::BattleMagicDialog(const Character& hero, QWidget* parent)
 void BattleMagicDialog::relabel() {
     const int shown = tabs_->currentIndex();
     for (int column = 0; column < kSpellColumns; ++column) {
-        buttons_[column]->setText(toQString(spellButtonLabel(shown, column)));
+        showSlotCaption(buttons_[column], toQString(spellButtonLabel(shown, column)));
         buttons_[column]->setEnabled(canChooseSpell(hero_, shown, column));
     }
     // A choice belongs to the page it was made on.
@@ -112,7 +113,7 @@ BattleMimicDialog::BattleMimicDialog(const Character& hero, QWidget* parent)
     auto* skills = new QGridLayout;
     buttons_ = addSlotButtons<kMimicSkillCount>(this, group_, skills);
     for (int skill = 0; skill < kMimicSkillCount; ++skill) {
-        buttons_[skill]->setText(toQString(MIMIC_CHOOSER_NAMES[skill]));
+        showSlotCaption(buttons_[skill], toQString(MIMIC_CHOOSER_NAMES[skill]));
         buttons_[skill]->setEnabled(canChooseMimicSkill(hero, skill));
     }
     grid->addLayout(skills, 0, 0);
@@ -133,7 +134,7 @@ BattleItemDialog::BattleItemDialog(const Character& hero, Prompt& prompt, QWidge
     auto* items = new QGridLayout;
     buttons_ = addSlotButtons<kInventorySlots>(this, group_, items);
     for (int slot = 0; slot < kInventorySlots; ++slot) {
-        buttons_[slot]->setText(slotCaption(hero.inventory[slot]));
+        showSlotItem(buttons_[slot], hero.inventory[slot]);
         buttons_[slot]->setEnabled(canChooseItem(hero, slot));
     }
     grid->addLayout(items, 0, 0);

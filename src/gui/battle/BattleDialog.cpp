@@ -3,17 +3,17 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "BattleChoosers.h"
+#include "BattleLogView.h"
 #include "screens/StatusDialog.h"
-#include "ui/LabelTexts.h"
 #include "ui/Placement.h"
 #include "ui/Session.h"
+#include "ui/SpokenNames.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -42,11 +42,12 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
       heroPanel_(session.heroPanel),
       opponentPanel_(opponentPanel),
-      prompt_(session.prompt),
-      battle_(std::make_unique<Battle>(session.hero, opponent, session.random, session.prompt,
+      prompt_(*this, session.prompt),
+      battle_(std::make_unique<Battle>(session.hero, opponent, session.random, prompt_,
                                        static_cast<BattleScreen&>(*this))),
       heroGauge_(makeGauge(this)),
-      opponentGauge_(makeGauge(this)) {
+      opponentGauge_(makeGauge(this)),
+      log_(new BattleLogView(this)) {
     setWindowTitle(tr("Battle"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -64,17 +65,9 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
     top->setColumnStretch(1, 1);
     layout->addLayout(top);
 
-    auto* log = new QFrame(this);
-    log->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* lines = new QVBoxLayout(log);
-    for (QLabel*& line : logLines_) {
-        line = new QLabel(log);
-        line->setTextFormat(Qt::PlainText);
-        lines->addWidget(line);
-    }
-    layout->addWidget(log);
+    layout->addWidget(log_);
     setMinimumWidth(dialogUnits(this, 162, 0).width());
-    log->setMinimumWidth(fontMetrics().horizontalAdvance(
+    log_->setMinimumWidth(fontMetrics().horizontalAdvance(
         QStringLiteral("The skies darken, and a rain of meteors pummels your enemy!")));
 
     connect(commandButton(Command::Attack), &QPushButton::clicked, this,
@@ -130,12 +123,29 @@ void BattleDialog::withClockStopped(const std::function<void()>& show) {
 }
 
 void BattleDialog::act(const std::function<void()>& command) {
+    const bool clockWasRunning = clock_.isActive();
     command();
     showBattle();
     if (battle_->ended() != BattleEnd::None) {
         clock_.stop();
         accept();
+    } else if (clockWasRunning && !clock_.isActive()) {
+        clock_.start();  // a message box stopped it
     }
+}
+
+Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
+    screen_.clock_.stop();
+    // The box is read over the battle's last state, the blow that ended it included, with no
+    // command offered behind it.
+    screen_.showBattle();
+    for (QPushButton* button : screen_.buttons_) {
+        button->setEnabled(false);
+    }
+    const Answer answer = boxes_.ask(text, buttons, icon);
+    screen_.showBattle();
+    return answer;
 }
 
 void BattleDialog::abilityClicked() {
@@ -198,16 +208,18 @@ void BattleDialog::showBattle() {
     }
     heroGauge_->setValue(battle_->heroGauge());
     opponentGauge_->setValue(battle_->opponentGauge());
-    const auto lines = battle_->log().lines();
-    for (int i = 0; i < BattleLog::kLines; ++i) {
-        logLines_[i]->setText(toQString(lines[i]));
-    }
+    setSpokenName(heroGauge_,
+                  spokenGauge(GaugeOwner::Hero, battle_->heroGauge(), Battle::kFullGauge));
+    setSpokenName(opponentGauge_,
+                  spokenGauge(GaugeOwner::Opponent, battle_->opponentGauge(), Battle::kFullGauge));
+    log_->showLog(battle_->log());
+    log_->setHeroTurn(battle_->isEnabled(Command::Attack));
     heroPanel_.refresh();
     opponentPanel_.refresh();
 }
 
 QStringList BattleDialog::logLines() const {
-    return labelTexts(logLines_);
+    return log_->lines();
 }
 
 void BattleDialog::keyPressEvent(QKeyEvent* event) {

@@ -6,25 +6,23 @@
 #include <functional>
 #include <memory>
 
+#include "Prompt.h"
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
 
-class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace korvo {
-class Prompt;
-}
-
 namespace korvo::gui {
 
+class BattleLogView;
 class StatusPanel;
 struct Session;
 
 // The battle screen: five commands, the two turn gauges and the eight-line log over the core's
-// battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser is
-// open. The screen has no caption bar and Escape does not end the battle.
+// battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser or a
+// message box of the battle is open. The screen has no caption bar and Escape does not end the
+// battle.
 class BattleDialog final : public QDialog, private BattleScreen {
     Q_OBJECT
 
@@ -44,6 +42,7 @@ public:
     QProgressBar* heroGauge() const { return heroGauge_; }
     QProgressBar* opponentGauge() const { return opponentGauge_; }
     QStringList logLines() const;
+    BattleLogView* logView() const { return log_; }
     bool clockRunning() const { return clock_.isActive(); }
 
     // One tick of the battle clock, as the timer runs it.
@@ -60,6 +59,18 @@ protected:
     void reject() override;
 
 private:
+    // The battle's message boxes: each stops the clock and shows the battle as it stands before
+    // it opens; whoever started the command restarts the clock if the battle goes on.
+    class BoxPrompt final : public Prompt {
+    public:
+        BoxPrompt(BattleDialog& screen, Prompt& boxes) : screen_(screen), boxes_(boxes) {}
+        Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
+
+    private:
+        BattleDialog& screen_;
+        Prompt& boxes_;
+    };
+
     void showStatus(const Character& character) override;
 
     // Runs a command, shows what it did and closes the screen when the battle has ended.
@@ -72,13 +83,13 @@ private:
 
     StatusPanel& heroPanel_;
     StatusPanel& opponentPanel_;
-    Prompt& prompt_;
+    BoxPrompt prompt_;
     std::unique_ptr<Battle> battle_;
     QTimer clock_;
     std::array<QPushButton*, kCommandCount> buttons_{};
     QProgressBar* heroGauge_;
     QProgressBar* opponentGauge_;
-    std::array<QLabel*, BattleLog::kLines> logLines_{};
+    BattleLogView* log_;
 };
 
 }  // namespace korvo::gui

@@ -7,7 +7,8 @@ class QPushButton;
 
 namespace korvo::gui {
 
-// The ten opponent groups; OK is enabled while one is selected.
+// The ten opponent groups; OK (the default button) is enabled while one is selected, and Enter or
+// a double click chooses only a selected group.
 class OpponentSelectDialog final : public QDialog {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
     int group() const { return group_; }
     QListWidget* groups() const { return list_; }
     QPushButton* okButton() const { return ok_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QListWidget* list_;

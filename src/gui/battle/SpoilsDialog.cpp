@@ -22,7 +22,8 @@ SpoilsDialog::SpoilsDialog(const Character& opponent, Prompt& prompt, QWidget* p
     const QSize buttonSize = dialogUnits(this, 76, 12);
     constexpr int kRows = 5;
     for (int slot = 0; slot < kSpoilsSlots; ++slot) {
-        auto* button = new QRadioButton(slotCaption(spoilsItem(opponent, slot)), this);
+        auto* button = new QRadioButton(this);
+        showSlotItem(button, spoilsItem(opponent, slot));
         button->setMinimumSize(buttonSize);
         button->setEnabled(canTakeSpoils(opponent, slot));
         group_->addButton(button, slot);

@@ -49,7 +49,7 @@ int InventoryDialog::selection() const {
 void InventoryDialog::relabel() {
     const Character& hero = session_.hero;
     for (int slot = 0; slot < kInventorySlots; ++slot) {
-        slots_[slot]->setText(slotCaption(hero.inventory[slot]));
+        showSlotItem(slots_[slot], hero.inventory[slot]);
     }
 }
 

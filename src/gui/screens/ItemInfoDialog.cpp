@@ -11,6 +11,7 @@
 #include "ui/LabelTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SpokenNames.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -56,23 +57,26 @@ QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
         label->setTextFormat(Qt::PlainText);
         generalLabels_.append(label);
         grid->addWidget(label, row, column, 1, span);
+        return label;
+    };
+    auto addValue = [&](const QString& name, const QString& value, int row) {
+        add(name, row, 0);
+        add(value, row, 1)->setAccessibleName(spokenValue(name, value));
     };
     icon_ = new QLabel(page);
     const QString iconPath = itemIconPath(item.category, item.subtype);
     const QSize iconSize(kItemIconSize, kItemIconSize);
     icon_->setPixmap(iconPath.isEmpty() ? programIcon().pixmap(iconSize)
                                         : renderPicture(iconPath, iconSize, devicePixelRatioF()));
+    icon_->setAccessibleName(
+        toQString(words.subtypeWord.empty() ? words.categoryWord : words.subtypeWord));
     grid->addWidget(icon_, 0, 0, 2, 1);
     add(toQString(words.categoryWord), 0, 1, 2);
     add(toQString(words.subtypeWord), 1, 1, 2);
-    add(toQString(words.firstLabel), 2, 0);
-    add(padded(item.dice, 3), 2, 1);
-    add(toQString(words.secondLabel), 3, 0);
-    add(padded(item.sides, 3), 3, 1);
-    add(tr("Plus"), 4, 0);
-    add(padded(item.plus, 3), 4, 1);
-    add(tr("Value"), 5, 0);
-    add(padded(item.price(), 7), 5, 1);
+    addValue(toQString(words.firstLabel), padded(item.dice, 3), 2);
+    addValue(toQString(words.secondLabel), padded(item.sides, 3), 3);
+    addValue(tr("Plus"), padded(item.plus, 3), 4);
+    addValue(tr("Value"), padded(item.price(), 7), 5);
     add(toQString(words.bonusLine), 6, 0, 3);
     QFont fixed(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::TypeWriter);

@@ -31,6 +31,7 @@ StatusDialog::StatusDialog(const Character& character, QWidget* parent)
                                  tr("Enchantments"), tr("Defense Element")}) {
         tabs_->addTab(title);
     }
+    tabs_->setAccessibleName(tr("Status pages"));
     layout->addWidget(tabs_);
     layout->addWidget(pages_);
 

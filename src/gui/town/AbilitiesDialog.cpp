@@ -35,6 +35,8 @@ AbilitiesDialog::AbilitiesDialog(Session& session, QWidget* parent)
     }
     magicButton_->setToolTip(tr("Spells"));
     mimicButton_->setToolTip(tr("Mimic skills"));
+    magicButton_->setAccessibleName(magicButton_->toolTip());
+    mimicButton_->setAccessibleName(mimicButton_->toolTip());
     grid->addWidget(magicButton_, abilityIndex(Ability::Magic), 1);
     grid->addWidget(mimicButton_, abilityIndex(Ability::Mimic), 1);
     // Each "---" button is reached right after the ability of its row.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/Session.h"
+#include "ui/SpokenNames.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -39,7 +40,10 @@ ApothecaryDialog::ApothecaryDialog(Session& session, QWidget* parent)
 
 void ApothecaryDialog::showPrices() {
     for (int row = 0; row < kCures; ++row) {
-        buttons_[row]->setText(QString::number(curePrice(session_.hero, Cure(row))));
+        const QString price = QString::number(curePrice(session_.hero, Cure(row)));
+        buttons_[row]->setText(price);
+        setSpokenName(buttons_[row],
+                      spokenCost(toQString(CURE_LABELS[row]), QLatin1Char('$') + price));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "town/Healing.h"
 #include "town/Lessons.h"
 #include "ui/Session.h"
+#include "ui/SlotButtons.h"
+#include "ui/SpokenNames.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -23,6 +25,7 @@ MagicDialog::MagicDialog(Session& session, QWidget* parent)
     for (int level = 0; level < kSpellLevels; ++level) {
         tabs_->addTab(tr("Lv %1").arg(level + 1));
     }
+    tabs_->setAccessibleName(tr("Spell level"));
     layout->addWidget(tabs_);
 
     auto* grid = new QGridLayout;
@@ -64,11 +67,12 @@ void MagicDialog::refresh() {
     const Character& hero = session_.hero;
     const int shown = level();
     for (int column = 0; column < kSpellColumns; ++column) {
-        boxes_[column]->setText(toQString(spellName(shown, column)));
+        showSlotCaption(boxes_[column], toQString(spellName(shown, column)));
         boxes_[column]->setChecked(hero.hasSpell(shown, column));
     }
     cast_->setVisible(hero.hasSpell(shown, kHealingColumn));
     cast_->setText(QString::number(SPELL_MP_COST[shown][kHealingColumn]));
+    setSpokenName(cast_, spokenCost(cast_->toolTip(), tr("%1 MP").arg(cast_->text())));
 }
 
 void MagicDialog::spellClicked(int column) {

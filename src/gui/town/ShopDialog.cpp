@@ -26,6 +26,7 @@ ShopDialog::ShopDialog(Session& session, QWidget* parent)
     tabs_->addTab(tr("Sell Items"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    tabs_->setAccessibleName(tr("Shop pages"));
     grid->addWidget(tabs_, 0, 0, 1, 2);
     auto* items = new QGridLayout;
     buttons_ = addSlotButtons<kShopButtons>(this, group_, items);
@@ -51,7 +52,7 @@ void ShopDialog::relabel() {
     for (int button = 0; button < kShopButtons; ++button) {
         const Item item =
             page == SellPage ? session_.hero.inventory[button] : shopItem(ShopStock(page), button);
-        buttons_[button]->setText(slotCaption(item));
+        showSlotItem(buttons_[button], item);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "SpokenNames.h"
 #include "Text.h"
 #include "model/Item.h"
 
@@ -51,6 +52,18 @@ inline bool focusCheckedButton(const QButtonGroup* group) {
 // an ampersand for a mnemonic, so it is doubled.
 inline QString slotCaption(const Item& item) {
     return toQString(item.displayName()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Shows `item` on a slot button; a screen reader says its name, or "empty slot".
+inline void showSlotItem(QAbstractButton* button, const Item& item) {
+    button->setText(slotCaption(item));
+    setSpokenName(button, spokenSlot(toQString(item.displayName())));
+}
+
+// Shows a caption on a slot button; a screen reader says it, or "empty slot".
+inline void showSlotCaption(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    setSpokenName(button, spokenSlot(caption));
 }
 
 }  // namespace korvo::gui

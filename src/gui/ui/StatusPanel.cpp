@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Placement.h"
+#include "SpokenNames.h"
 #include "Text.h"
 #include "ValueField.h"
 
@@ -99,6 +100,28 @@ void StatusPanel::refresh() {
         equipmentFields_[slot]->setText(toQString(c.equipment[slot].displayName()));
     }
     setWindowTitle(toQString(c.name));
+    nameFields();
+}
+
+void StatusPanel::nameFields() {
+    const Character& c = *character_;
+    setSpokenName(statisticField(Statistic::Hp), spokenValueOf(tr("HP"), c.hp, c.effectiveMaxHp()));
+    setSpokenName(statisticField(Statistic::Mp), spokenValueOf(tr("MP"), c.mp, c.effectiveMaxMp()));
+    const std::pair<Statistic, QString> plain[] = {{Statistic::Pow, tr("Power")},
+                                                   {Statistic::Spd, tr("Speed")},
+                                                   {Statistic::Mag, tr("Magic")}};
+    for (const auto& [statistic, label] : plain) {
+        setSpokenName(statisticField(statistic),
+                      spokenValue(label, statisticField(statistic)->text()));
+    }
+    setSpokenName(scoreField_, spokenValue(tr("Score"), scoreField_->text()));
+    setSpokenName(moneyField_, spokenValue(tr("Money"), moneyField_->text()));
+    const QString slotLabels[kEquipmentSlots] = {tr("Right hand"), tr("Left hand"), tr("Armor"),
+                                                 tr("Accessory 1"), tr("Accessory 2")};
+    for (int slot = 0; slot < kEquipmentSlots; ++slot) {
+        setSpokenName(equipmentFields_[slot],
+                      spokenValue(slotLabels[slot], equipmentFields_[slot]->text()));
+    }
 }
 
 void StatusPanel::closeEvent(QCloseEvent* event) {

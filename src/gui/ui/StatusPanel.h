@@ -47,6 +47,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Gives each field the words a screen reader says for it, from the values shown.
+    void nameFields();
+
     const Character* character_ = nullptr;
     bool trainingAllowed_ = false;
     std::array<ValueField*, 5> statisticFields_{};  // by Statistic

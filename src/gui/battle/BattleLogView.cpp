@@ -1,0 +1,132 @@
+#include "BattleLogView.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/LabelTexts.h"
+#include "ui/SpokenNames.h"
+#include "ui/Text.h"
+
+namespace korvo::gui {
+
+namespace {
+
+// The log as one read-only text, so that a screen reader hears the lines inserted at its end.
+class AccessibleBattleLog final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleBattleLog(BattleLogView* view)
+        : QAccessibleWidget(view, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? spoken() : QAccessibleWidget::text(kind);
+    }
+
+    // The text interface: everything is read-only, without a caret or a selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return spoken().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(spoken().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QString spoken() const { return static_cast<const BattleLogView*>(object())->spokenText(); }
+};
+
+QAccessibleInterface* battleLogInterface(const QString&, QObject* object) {
+    auto* view = qobject_cast<BattleLogView*>(object);
+    return view != nullptr ? new AccessibleBattleLog(view) : nullptr;
+}
+
+}  // namespace
+
+BattleLogView::BattleLogView(QWidget* parent) : QFrame(parent) {
+    static const bool interfaceInstalled = (QAccessible::installFactory(&battleLogInterface), true);
+    Q_UNUSED(interfaceInstalled);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAccessibleName(tr("Battle log"));
+    auto* layout = new QVBoxLayout(this);
+    for (QLabel*& line : lines_) {
+        line = new QLabel(this);
+        line->setTextFormat(Qt::PlainText);
+        layout->addWidget(line);
+    }
+}
+
+void BattleLogView::showLog(const BattleLog& log) {
+    const auto shown = log.lines();
+    for (int i = 0; i < BattleLog::kLines; ++i) {
+        lines_[i]->setText(toQString(shown[i]));
+    }
+    const std::size_t written = log.history().size();
+    if (written <= written_) {
+        return;
+    }
+    // Only the lines still on the screen can be read; older ones scrolled out unheard.
+    const int fresh =
+        static_cast<int>(std::min<std::size_t>(written - written_, BattleLog::kLines));
+    written_ = written;
+    QStringList freshLines;
+    for (int i = BattleLog::kLines - fresh; i < BattleLog::kLines; ++i) {
+        freshLines << lines_[i]->text();
+    }
+    const QString all = spokenLines();
+    const QString inserted = freshLines.join(QLatin1Char('\n'));
+    announce(static_cast<int>(all.size() - inserted.size()), inserted);
+}
+
+void BattleLogView::setHeroTurn(bool heroTurn) {
+    if (heroTurn == heroTurn_) {
+        return;
+    }
+    heroTurn_ = heroTurn;
+    if (heroTurn_) {
+        const QString all = spokenText();
+        const QString turn = spokenHeroTurn();
+        announce(static_cast<int>(all.size() - turn.size()), turn);
+    }
+}
+
+QStringList BattleLogView::lines() const {
+    return labelTexts(lines_);
+}
+
+QString BattleLogView::spokenLines() const {
+    QStringList written = lines();
+    written.removeAll(QString());
+    return written.join(QLatin1Char('\n'));
+}
+
+QString BattleLogView::spokenText() const {
+    const QString written = spokenLines();
+    if (!heroTurn_) {
+        return written;
+    }
+    return written.isEmpty() ? spokenHeroTurn() : written + QLatin1Char('\n') + spokenHeroTurn();
+}
+
+void BattleLogView::announce(int position, const QString& text) {
+    QAccessibleTextInsertEvent event(this, position, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace korvo::gui

@@ -1,0 +1,300 @@
+// Whole visits played at the keyboard in the real event loop: the real windows, the real message
+// boxes and the battle's real clock. Each run's generator is seeded, so each plays the same way.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "KeyboardPlayer.h"
+#include "Random.h"
+#include "TempFolder.h"
+#include "TestItems.h"
+#include "app/GameApp.h"
+#include "app/MainMenuDialog.h"
+#include "app/NameEntryDialog.h"
+#include "battle/BattleDialog.h"
+#include "battle/OpponentSelectDialog.h"
+#include "battle/SpoilsDialog.h"
+#include "data/Files.h"
+#include "data/ItemFile.h"
+#include "data/OpponentDatabase.h"
+#include "data/Savegame.h"
+#include "screens/InventoryDialog.h"
+#include "screens/ItemInfoDialog.h"
+#include "town/ShopDialog.h"
+#include "ui/MessageBoxPrompt.h"
+#include "ui/StatusPanel.h"
+#include "ui/ValueField.h"
+
+namespace korvo::gui {
+namespace {
+
+using test::boxSays;
+using test::inFront;
+
+// Fifteen goblins of 5 HP, Spd 1 and Pow 10 (one blow fells a new hero), each carrying a ring.
+std::vector<Character> goblins() {
+    Character goblin;
+    goblin.name = "Goblin";
+    goblin.hp = goblin.maxHp = 5;
+    goblin.spd = 1;
+    goblin.pow = 10;
+    goblin.points = 15;
+    goblin.inventory[0] = korvo::test::accessory("Goblin Ring");
+    goblin.inventory[0].value = 40;
+    return std::vector<Character>(kOpponentsNeeded, goblin);
+}
+
+// A game folder whose shop sells a knife on its first button, the goblins, and the game run by a
+// seeded generator with real message boxes, played by the keyboard player.
+class WholeVisit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<Item> items(33, korvo::test::accessory("Trinket"));
+        items[0] = Item{};
+        items[1] = korvo::test::weapon("Knife", 0, 1, 3);
+        items[1].value = 20;
+        folder.write("ITEM.DAT", writeItemFile(items));
+        folder.write("OPP.DAT", writeOpponentFile(goblins()));
+        player.then("the name", inFront<NameEntryDialog>(), [](QWidget* front) {
+            QTest::keyClicks(front->focusWidget(), "Ann");
+            QTest::keyClick(front, Qt::Key_Return);
+        });
+    }
+    void TearDown() override { itemDatabase().reset(); }
+
+    // Plays the whole run: the name, then every step, until the game ends (or gives up after a
+    // minute, rejecting whatever stands open).
+    void play(std::uint32_t seed) {
+        random.seed(seed);
+        QEventLoop loop;
+        QObject::connect(&game, &GameApp::finished, &loop, &QEventLoop::quit);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &loop, [&] {
+            ADD_FAILURE() << "stuck waiting for: " << player.waitingFor().toStdString()
+                          << "; boxes seen: " << player.boxes().join(" | ").toStdString();
+            player.abandon();
+            loop.quit();
+        });
+        watchdog.start(30'000);
+        ASSERT_TRUE(game.start());
+        loop.exec();
+        EXPECT_EQ(player.waitingFor(), QString());
+    }
+
+    // On the main menu: the choice's mnemonic, then Enter once the choice is checked.
+    // On the main menu: the choice's mnemonic, then Enter once the choice is checked. The menu
+    // is made the active window first, as the window manager does when a box above it closes.
+    void choose(int choice, char mnemonic) {
+        player.then("the main menu", onMainMenu(),
+                    [this](QWidget*) { game.mainMenu()->activateWindow(); });
+        player.then(
+            "the main menu active",
+            [this](QWidget* front) {
+                return onMainMenu()(front) && QApplication::activeWindow() == game.mainMenu();
+            },
+            [this, mnemonic](QWidget*) {
+                QTest::keyClick(game.mainMenu(), Qt::Key_A + (mnemonic - 'A'), Qt::AltModifier);
+            });
+        player.then(
+            "the choice checked",
+            [this, choice](QWidget* front) {
+                return onMainMenu()(front) && game.mainMenu()->choiceButton(choice)->isChecked();
+            },
+            [this](QWidget*) { QTest::keyClick(game.mainMenu(), Qt::Key_Return); });
+    }
+    test::KeyboardPlayer::Ready onMainMenu() {
+        return [this](QWidget* front) { return front == nullptr && game.mainMenu()->isVisible(); };
+    }
+    // Answers the box saying `text` with `key` (Enter takes its default button).
+    void answer(const QString& text, Qt::Key key = Qt::Key_Return, int waitMilliseconds = 0) {
+        player.then(
+            text, boxSays(text), [key](QWidget* box) { QTest::keyClick(box, key); },
+            waitMilliseconds);
+    }
+    // "Select your opponent": the first arrow key selects "Ruffians", Enter chooses them.
+    void chooseRuffians() {
+        player.then("Select your opponent", inFront<OpponentSelectDialog>(), [](QWidget* front) {
+            auto* select = static_cast<OpponentSelectDialog*>(front);
+            QTest::keyClick(select->groups(), Qt::Key_Down);
+            QTest::keyClick(select->groups(), Qt::Key_Return);
+        });
+    }
+    // Waits in the battle until the hero's commands are enabled, then presses `command`, which
+    // has the focus or gets it by Tab.
+    void whenReadyPress(Command command) {
+        player.then(
+            "the hero's turn",
+            [](QWidget* front) {
+                auto* battle = qobject_cast<BattleDialog*>(front);
+                return battle != nullptr && battle->commandButton(Command::Attack)->isEnabled();
+            },
+            [command](QWidget* front) {
+                QPushButton* button = static_cast<BattleDialog*>(front)->commandButton(command);
+                ASSERT_TRUE(test::tabTo(front, button));
+                QTest::keyClick(button, Qt::Key_Space);
+            });
+    }
+    void saveAndExit() {
+        choose(MainMenuDialog::Save, 'V');
+        answer("Your game has been saved.");
+        choose(MainMenuDialog::Exit, 'X');
+        answer("Save your game?");
+        answer("Your game has been saved.");
+    }
+    std::optional<Bytes> savegame() const { return readWholeFile(folder / "Ann.plr"); }
+
+    korvo::test::TempFolder folder;
+    GameRandom random;
+    MessageBoxPrompt boxes;
+    GameApp game{random, boxes, folder.path()};
+    test::KeyboardPlayer player;
+};
+
+TEST_F(WholeVisit, ANewHeroBuysTheKnifeTrainsWinsTakesTheSpoilsSavesAndExits) {
+    // Buy the knife from the shop's first button: Browse, the item's page, the question.
+    choose(MainMenuDialog::Shop, 'S');
+    player.then("the shop", inFront<ShopDialog>(),
+                [](QWidget* shop) { QTest::keyClick(shop, Qt::Key_Return); });
+    player.then("the knife's page", inFront<ItemInfoDialog>(),
+                [](QWidget* page) { QTest::keyClick(page, Qt::Key_Return); });
+    answer("Buy Knife for 20?");
+    player.then(
+        "the shop again",
+        [this](QWidget* front) {
+            return inFront<ShopDialog>()(front) && game.hero()->inventory[0].name == "Knife";
+        },
+        [](QWidget* shop) { QTest::keyClick(shop, Qt::Key_Escape); });
+    // Wear it: the inventory opens on its first slot, where the knife lies.
+    choose(MainMenuDialog::Inventory, 'I');
+    player.then("the inventory", inFront<InventoryDialog>(),
+                [](QWidget* inventory) { QTest::keyClick(inventory, Qt::Key_U, Qt::AltModifier); });
+    player.then(
+        "the knife in hand",
+        [this](QWidget* front) {
+            return inFront<InventoryDialog>()(front) && game.hero()->equipment[0].name == "Knife";
+        },
+        [](QWidget* inventory) { QTest::keyClick(inventory, Qt::Key_Return); });
+    // Train Pow four steps on the status panel, for 1, 4, 9 and 16 points.
+    for (const char* question : {"Use 1 points to gain 1 Pow?", "Use 4 points to gain 1 Pow?",
+                                 "Use 9 points to gain 1 Pow?", "Use 16 points to gain 1 Pow?"}) {
+        player.then("the panel's Pow", onMainMenu(), [this](QWidget*) {
+            QTest::keyClick(game.statusPanel()->statisticField(Statistic::Pow), Qt::Key_Space);
+        });
+        answer(question);
+    }
+    // The fight: the seed makes the first blow hit and fell the goblin.
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    whenReadyPress(Command::Attack);
+    QString heroHpAtVictory;
+    player.then("the victory", boxSays("Congratulations, you win!"), [&](QWidget* box) {
+        heroHpAtVictory = game.statusPanel()->statisticField(Statistic::Hp)->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    // The spoils: the ring is the only thing worth taking.
+    player.then("the spoils", inFront<SpoilsDialog>(), [](QWidget* front) {
+        auto* spoils = static_cast<SpoilsDialog*>(front);
+        ASSERT_TRUE(test::tabTo(spoils, spoils->slotButton(5)));
+        QTest::keyClick(spoils->slotButton(5), Qt::Key_Space);
+        QTest::keyClick(spoils, Qt::Key_Return);
+    });
+    saveAndExit();
+
+    play(6);
+    EXPECT_EQ(
+        player.boxes(),
+        (QStringList{"Buy Knife for 20?", "Use 1 points to gain 1 Pow?",
+                     "Use 4 points to gain 1 Pow?", "Use 9 points to gain 1 Pow?",
+                     "Use 16 points to gain 1 Pow?", "Congratulations, you win!",
+                     "Your game has been saved.", "Save your game?", "Your game has been saved."}));
+    Character saved;
+    saved.name = "Ann";
+    ASSERT_EQ(saved.load(folder.path()), LoadResult::Loaded);
+    EXPECT_EQ(saved.equipment[0].name, "Knife");
+    EXPECT_EQ(saved.inventory[0].name, "Goblin Ring");
+    EXPECT_EQ(saved.pow, 4);
+    EXPECT_EQ(saved.money, 30);
+    EXPECT_EQ(saved.points, 40 - 30 + 15);
+    EXPECT_EQ(heroHpAtVictory, "5/5");
+}
+
+TEST_F(WholeVisit, MercyEndsTheBattleWithBothSidesStanding) {
+    Character strong;
+    strong.name = "Ann";
+    strong.mag = 30;  // skill power 32 against the goblin's 11: escapes when rand() % 21 > 5
+    ASSERT_EQ(strong.save(folder.path()), SaveResult::Saved);
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    whenReadyPress(Command::Panic);
+    // Three seconds behind the box: time enough for the goblin's gauge to fill and strike, were
+    // the clock running.
+    QStringList battleWhenOpened;
+    QStringList battleWhenAnswered;
+    auto battleBehind = [](QWidget* box) {
+        auto* battle = qobject_cast<BattleDialog*>(box->parentWidget());
+        return battle == nullptr
+                   ? QStringList()
+                   : battle->logLines() << QString::number(battle->opponentGauge()->value());
+    };
+    player.then("the mercy", boxSays("Your opponent shows you mercy."), [&](QWidget* box) {
+        battleWhenOpened = battleBehind(box);
+        QTimer::singleShot(3000, box, [&, box] {
+            battleWhenAnswered = battleBehind(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    });
+    saveAndExit();
+
+    play(1);
+    ASSERT_FALSE(battleWhenOpened.isEmpty());
+    EXPECT_EQ(battleWhenOpened[7], "You panic in terror!");
+    EXPECT_EQ(battleWhenAnswered, battleWhenOpened);
+    EXPECT_EQ(player.boxes(),
+              (QStringList{"Your opponent shows you mercy.", "Your game has been saved.",
+                           "Save your game?", "Your game has been saved."}));
+    Character saved;
+    saved.name = "Ann";
+    ASSERT_EQ(saved.load(folder.path()), LoadResult::Loaded);
+    EXPECT_EQ(saved.hp, 5);
+    EXPECT_EQ(saved.points, 40);
+}
+
+TEST_F(WholeVisit, DefeatShowsTheFallenHeroAndEndsTheRunWithoutSaving) {
+    Character ann;
+    ann.name = "Ann";
+    ASSERT_EQ(ann.save(folder.path()), SaveResult::Saved);
+    const std::optional<Bytes> before = savegame();
+    // The hero waits; the seed makes the goblin's first move a blow that hits.
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    QString heroHpAtDefeat;
+    QStringList logAtDefeat;
+    player.then("the defeat", boxSays("You have been defeated."), [&](QWidget* box) {
+        heroHpAtDefeat = game.statusPanel()->statisticField(Statistic::Hp)->text();
+        auto* battle = qobject_cast<BattleDialog*>(box->parentWidget());
+        if (battle != nullptr) {
+            logAtDefeat = battle->logLines();
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QSignalSpy finished(&game, &GameApp::finished);
+
+    play(22);
+    EXPECT_EQ(heroHpAtDefeat, "0/5");
+    ASSERT_EQ(logAtDefeat.size(), 8);
+    EXPECT_EQ(logAtDefeat.mid(6), (QStringList{"The Goblin attacks.", "The attack dealt 10."}));
+    EXPECT_EQ(player.boxes(), QStringList{"You have been defeated."});
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(savegame(), before);
+}
+
+}  // namespace
+}  // namespace korvo::gui

@@ -1,0 +1,48 @@
+#pragma once
+
+// What korvo-data and korvo-sim share: their exit statuses, the one error a command throws for a
+// file it cannot use, reading an input file, and the guarded run that turns every error into one
+// line on standard error and an exit status.
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "data/Bytes.h"
+
+namespace korvo::tool {
+
+inline constexpr int kSuccess = 0;
+inline constexpr int kBadInput = 1;  // a damaged or invalid file, a failed check, a refused step
+inline constexpr int kBadUsage = 2;
+
+// Wrong arguments.
+struct UsageError {
+    std::string message;
+};
+
+// A file that cannot be used or written. `file` is empty for the file the command works on;
+// `where` names the byte offset or JSON path when there is one.
+struct InputError {
+    std::string file;
+    std::string where;
+    std::string problem;
+};
+
+// The bytes of `file`; an InputError when it cannot be read.
+Bytes readInput(const std::string& file);
+std::string_view textOf(const Bytes& bytes);
+
+// "2 opponents; the Korvo needs at least 15": why an OPP.DAT cannot be played.
+std::string tooFewOpponents(std::size_t count);
+
+// Runs `command`, which names the file it works on in `file` as soon as it knows it, and returns
+// its exit status. A UsageError is "PROGRAM: message (see PROGRAM --help)" and exit 2; an
+// InputError, a json::JsonError or any other exception is "FILE: where: problem" and exit 1.
+// Output that cannot be written to `out` is an error too.
+int runGuarded(std::string_view program, std::ostream& out, std::ostream& err,
+               const std::function<int(std::string& file)>& command);
+
+}  // namespace korvo::tool

@@ -1,0 +1,202 @@
+#include "JsonReaders.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace korvo::json {
+
+JsonError::JsonError(std::string where, const std::string& problem)
+    : std::runtime_error(where + ": " + problem), where_(std::move(where)), problem_(problem) {}
+
+std::string memberPath(const std::string& path, std::string_view key) {
+    return path + "." + std::string(key);
+}
+
+std::string elementPath(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+std::string excerpt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return std::string(text);
+    }
+    std::size_t end = limit;
+    // Never cut inside a UTF-8 sequence: back off its continuation bytes.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
+std::string describe(const Json& json) {
+    if (json.is_array()) {
+        return "a list";
+    }
+    if (json.is_object()) {
+        return "an object";
+    }
+    if (json.is_string()) {
+        const Json cut = excerpt(json.get_ref<const std::string&>());
+        return cut.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    return json.dump();
+}
+
+void requireObject(const Json& json, const std::string& path) {
+    if (!json.is_object()) {
+        throw JsonError(path, std::string("an object expected, not ") + json.type_name());
+    }
+}
+
+void requireArray(const Json& json, const std::string& path) {
+    if (!json.is_array()) {
+        throw JsonError(path, std::string("a list expected, not ") + json.type_name());
+    }
+}
+
+void refuseUnknownKeys(const Json& object, const std::string& path,
+                       const std::vector<std::string_view>& keys) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            throw JsonError(memberPath(path, excerpt(key)), "no such key here");
+        }
+    }
+}
+
+std::int64_t wholeNumber(const Json& json, const std::string& path, std::int64_t low,
+                         std::int64_t high) {
+    if (!json.is_number_integer()) {
+        throw JsonError(path, std::string("a whole number expected, not ") + json.type_name());
+    }
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
+        throw JsonError(path, json.dump() + " is above " + std::to_string(high));
+    }
+    const std::int64_t value = json.get<std::int64_t>();
+    if (value < low || value > high) {
+        throw JsonError(path, json.dump() + " is outside " + std::to_string(low) + " to " +
+                                  std::to_string(high));
+    }
+    return value;
+}
+
+const Json* findKey(const Json& object, std::string_view key) {
+    const auto it = object.find(std::string(key));
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json& requiredKey(const Json& object, const std::string& path, std::string_view key) {
+    const Json* value = findKey(object, key);
+    if (value == nullptr) {
+        throw JsonError(path, "\"" + std::string(key) + "\" is missing");
+    }
+    return *value;
+}
+
+namespace {
+
+// nlohmann's error numbers: a syntax error, and a number too large to hold.
+constexpr int kNumberOverflow = 406;
+
+// Builds the document as nlohmann's own parser does, and keeps the JSON path of the value being
+// read so that a refused number is named by its path.
+class PathKeepingBuilder {
+public:
+    explicit PathKeepingBuilder(Json& result) : builder_(result, true) {}
+
+    bool null() { return value(builder_.null()); }
+    bool boolean(bool v) { return value(builder_.boolean(v)); }
+    bool number_integer(Json::number_integer_t v) { return value(builder_.number_integer(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value(builder_.number_unsigned(v)); }
+    bool number_float(Json::number_float_t v, const std::string& text) {
+        return value(builder_.number_float(v, text));
+    }
+    bool string(std::string& v) { return value(builder_.string(v)); }
+    bool binary(Json::binary_t& v) { return value(builder_.binary(v)); }
+    bool start_object(std::size_t size) {
+        refuseDeeperNesting();
+        frames_.push_back(Frame{.inObject = true});
+        return builder_.start_object(size);
+    }
+    bool key(std::string& name) {
+        frames_.back().key = excerpt(name);
+        return builder_.key(name);
+    }
+    bool end_object() {
+        frames_.pop_back();
+        return value(builder_.end_object());
+    }
+    bool start_array(std::size_t size) {
+        refuseDeeperNesting();
+        frames_.push_back(Frame{.inObject = false});
+        return builder_.start_array(size);
+    }
+    bool end_array() {
+        frames_.pop_back();
+        return value(builder_.end_array());
+    }
+
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        if (error.id == kNumberOverflow) {
+            throw JsonError(path(), "the number " + excerpt(token) + " is too large to hold");
+        }
+        std::string problem = error.what();
+        const std::size_t tag = problem.find("] ");
+        if (tag != std::string::npos) {
+            problem.erase(0, tag + 2);
+        }
+        // nlohmann counts bytes from 1; the files' offsets count from 0.
+        throw JsonError("byte " + std::to_string(position > 0 ? position - 1 : 0),
+                        excerpt(problem, 160));
+    }
+
+private:
+    struct Frame {
+        bool inObject = false;
+        std::string key;         // in an object: the key of the value being read
+        std::size_t values = 0;  // in a list: how many values are read
+    };
+
+    // No document of the game nests deeply, and a deep one would exhaust the stack wherever a
+    // value is copied, compared or destroyed (an ordered object copies its members as it grows).
+    void refuseDeeperNesting() const {
+        if (frames_.size() >= kMaxDepth) {
+            throw JsonError(path(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        }
+    }
+
+    bool value(bool keepGoing) {
+        if (!frames_.empty() && !frames_.back().inObject) {
+            ++frames_.back().values;
+        }
+        return keepGoing;
+    }
+
+    // The path, cut after its first levels when it is deeply nested ("$.items[0].ailments...").
+    std::string path() const {
+        std::string result = "$";
+        for (std::size_t i = 0; i < frames_.size() && i < kPathFrames; ++i) {
+            const Frame& frame = frames_[i];
+            result =
+                frame.inObject ? memberPath(result, frame.key) : elementPath(result, frame.values);
+        }
+        return frames_.size() > kPathFrames ? result + "..." : result;
+    }
+
+    static constexpr std::size_t kPathFrames = 8;
+    static constexpr std::size_t kMaxDepth = 256;
+
+    nlohmann::detail::json_sax_dom_parser<Json> builder_;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
+
+Json parse(std::string_view text) {
+    Json document;
+    PathKeepingBuilder builder(document);
+    Json::sax_parse(text, &builder);
+    return document;
+}
+
+}  // namespace korvo::json
