@@ -114,11 +114,14 @@ TEST(ShopDialog, AfterATabChangeTheKeyboardIsOnTheCheckedButton) {
     EXPECT_TRUE(shop.itemButton(0)->isChecked());
     EXPECT_EQ(shop.focusWidget(), shop.itemButton(0));
 
-    // Changing pages on the tab strip keeps the keyboard there.
+    // Also after a change by keyboard on the tab strip, where Tab would otherwise lead to the
+    // button last focused.
+    QTest::keyClick(shop.itemButton(0), Qt::Key_Down);
     shop.pages()->setFocus();
     QTest::keyClick(shop.pages(), Qt::Key_Right);
     EXPECT_EQ(shop.pages()->currentIndex(), ShopDialog::SellPage);
-    EXPECT_EQ(shop.focusWidget(), shop.pages());
+    EXPECT_TRUE(shop.itemButton(0)->isChecked());
+    EXPECT_EQ(shop.focusWidget(), shop.itemButton(0));
 }
 
 // The size a window takes once its layout has settled.

@@ -59,10 +59,8 @@ void ShopDialog::relabel() {
 void ShopDialog::refresh() {
     relabel();
     buttons_[0]->setChecked(true);
-    // The keyboard follows the check, unless it is changing pages on the tab strip.
-    if (focusWidget() != tabs_) {
-        focusCheckedButton(group_);
-    }
+    // The keyboard follows the check, so Enter and Space agree on the item.
+    focusCheckedButton(group_);
     browse_->setText(tabs_->currentIndex() == SellPage ? tr("Sell") : tr("Browse"));
 }
 
