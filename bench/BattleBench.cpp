@@ -10,8 +10,9 @@
 #include "Duel.h"
 #include "Random.h"
 #include "battle/Visit.h"
-#include "data/ItemDatabase.h"
+#include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
+#include "model/ItemDatabase.h"
 #include "town/Shop.h"
 
 namespace korvo {
@@ -22,7 +23,7 @@ const std::filesystem::path kGameDir = KORVO_GAME_DIR;
 // The opponents of the built OPP.DAT, and its items installed as the item database.
 const std::vector<Character>& content() {
     static const std::vector<Character> opponents = [] {
-        itemDatabase().load(kGameDir);
+        loadItemDatabase(kGameDir, itemDatabase());
         OpponentFolderRead read = readOpponentFolder(kGameDir);
         return read.usable() ? std::move(read.opponents) : std::vector<Character>{};
     }();

@@ -8,8 +8,8 @@
 #include "TempFolder.h"
 #include "TestItems.h"
 #include "data/Bytes.h"
-#include "data/ItemDatabase.h"
 #include "data/ItemFile.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -346,7 +346,7 @@ protected:
 
 TEST_F(ItemDatabaseLoad, InstallsTheRecordsInFileOrder) {
     folder.write("ITEM.DAT", currentFile({RawItem{.name = "(empty)"}, kSword, kArrows}));
-    itemDatabase().load(folder.path());
+    loadItemDatabase(folder.path(), itemDatabase());
     ASSERT_EQ(itemDatabase().count(), 3);
     EXPECT_EQ(Item::fromDatabase(1), kSwordItem);
     EXPECT_EQ(Item::fromDatabase(2), kArrowsItem);
@@ -357,7 +357,7 @@ TEST_F(ItemDatabaseLoad, InstallsTheRecordsInFileOrder) {
 TEST_F(ItemDatabaseLoad, ReadsALegacyFile) {
     folder.write("ITEM.DAT",
                  legacyFile({LegacyRecord{.category = 7}, LegacyRecord{.name = "Ore"}}));
-    itemDatabase().load(folder.path());
+    loadItemDatabase(folder.path(), itemDatabase());
     ASSERT_EQ(itemDatabase().count(), 2);
     EXPECT_EQ(Item::fromDatabase(1), (Item{.category = 0, .name = "Ore"}));
 }
@@ -378,7 +378,7 @@ TEST_P(ItemDatabaseWithoutRecords, HoldsOneDefaultItem) {
     } else if (std::string(GetParam().what) != "Missing") {
         folder.write("ITEM.DAT", GetParam().bytes);
     }
-    itemDatabase().load(folder.path());
+    loadItemDatabase(folder.path(), itemDatabase());
     ASSERT_EQ(itemDatabase().count(), 1);
     EXPECT_EQ(itemDatabase().entry(0), Item{});
 }

@@ -91,16 +91,16 @@ TEST(Savegame, FieldsStandAtTheirOffsets) {
 TEST(Savegame, SaveAndLoadGiveTheHeroBackWithoutBitWords) {
     TempFolder folder;
     Character hero = seasonedHero();
-    ASSERT_EQ(hero.save(folder.path()), SaveResult::Saved);
+    ASSERT_EQ(saveHero(hero, folder.path()), SaveResult::Saved);
     EXPECT_TRUE(std::filesystem::exists(folder / "Bo.plr"));
     EXPECT_FALSE(std::filesystem::exists(folder / "Bo.plr.tmp"));
 
     hero.ailments = Ailment::Poison;
     hero.enchantments = Enchantment::Haste;
-    ASSERT_EQ(hero.save(folder.path()), SaveResult::Saved);
+    ASSERT_EQ(saveHero(hero, folder.path()), SaveResult::Saved);
 
     Character loaded = namedHero("Bo");
-    ASSERT_EQ(loaded.load(folder.path()), LoadResult::Loaded);
+    ASSERT_EQ(loadHero(loaded, folder.path()), LoadResult::Loaded);
     Character expected = seasonedHero();
     EXPECT_EQ(loaded, expected);
     EXPECT_EQ(loaded.ailments, 0);
@@ -115,7 +115,7 @@ TEST(Savegame, StoredNameReplacesTheNameAsked) {
     TempFolder folder;
     folder.write("ann.plr", writeSavegame(namedHero("Ann")));
     Character hero = namedHero("ann");
-    ASSERT_EQ(hero.load(folder.path()), LoadResult::Loaded);
+    ASSERT_EQ(loadHero(hero, folder.path()), LoadResult::Loaded);
     EXPECT_EQ(hero.name, "Ann");
 }
 
@@ -123,16 +123,16 @@ TEST(Savegame, HeroWithoutNameIsNeitherWrittenNorRead) {
     TempFolder folder;
     folder.write(".plr", writeSavegame(seasonedHero()));
     Character hero;
-    EXPECT_EQ(hero.load(folder.path()), LoadResult::Missing);
+    EXPECT_EQ(loadHero(hero, folder.path()), LoadResult::Missing);
     EXPECT_EQ(hero, Character{});
-    EXPECT_EQ(hero.save(folder.path()), SaveResult::Unnamed);
+    EXPECT_EQ(saveHero(hero, folder.path()), SaveResult::Unnamed);
     EXPECT_EQ(folder.read(".plr"), writeSavegame(seasonedHero()));
 }
 
 TEST(Savegame, MissingFileLeavesANewHero) {
     TempFolder folder;
     Character hero = namedHero("Cid");
-    EXPECT_EQ(hero.load(folder.path()), LoadResult::Missing);
+    EXPECT_EQ(loadHero(hero, folder.path()), LoadResult::Missing);
     EXPECT_EQ(hero, namedHero("Cid"));
 }
 
@@ -152,7 +152,7 @@ TEST_P(CorruptSavegame, IsRefusedAndLeftAlone) {
     folder.write("Bo.plr", bytes);
     Character hero = namedHero("Bo");
     hero.ailments = Ailment::Curse;
-    EXPECT_EQ(hero.load(folder.path()), LoadResult::Corrupt);
+    EXPECT_EQ(loadHero(hero, folder.path()), LoadResult::Corrupt);
     Character unchanged = namedHero("Bo");
     unchanged.ailments = Ailment::Curse;
     EXPECT_EQ(hero, unchanged);
@@ -219,10 +219,11 @@ TEST_P(BlockedSave, ReportsFailureAndKeepsTheOldSavegame) {
     std::filesystem::create_directory(folder / GetParam().folderName);
     std::filesystem::create_directory(folder / GetParam().folderName / "keep");
 
-    EXPECT_EQ(seasonedHero().save(folder.path()), SaveResult::Saved);  // "Bo" is not in the way
+    EXPECT_EQ(saveHero(seasonedHero(), folder.path()),
+              SaveResult::Saved);  // "Bo" is not in the way
     Character hero = seasonedHero();
     hero.name = "Ann";
-    EXPECT_EQ(hero.save(folder.path()), SaveResult::Failed);
+    EXPECT_EQ(saveHero(hero, folder.path()), SaveResult::Failed);
     if (std::string(GetParam().folderName) != "Ann.plr") {
         EXPECT_EQ(folder.read("Ann.plr"), old);
     }
@@ -241,14 +242,14 @@ TEST(Savegame, SaveNeverWritesThroughALinkWhereTheTemporaryFileGoes) {
     TempFolder folder;
     folder.write("elsewhere", std::string_view("precious"));
     std::filesystem::create_symlink(folder / "elsewhere", folder / "Bo.plr.tmp");
-    EXPECT_EQ(seasonedHero().save(folder.path()), SaveResult::Failed);
+    EXPECT_EQ(saveHero(seasonedHero(), folder.path()), SaveResult::Failed);
     EXPECT_EQ(folder.read("elsewhere"), Bytes({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
     EXPECT_FALSE(std::filesystem::exists(folder / "Bo.plr"));
 }
 
 TEST(Savegame, SaveIntoAMissingFolderFails) {
     TempFolder folder;
-    EXPECT_EQ(seasonedHero().save(folder / "gone"), SaveResult::Failed);
+    EXPECT_EQ(saveHero(seasonedHero(), folder / "gone"), SaveResult::Failed);
 }
 
 }  // namespace

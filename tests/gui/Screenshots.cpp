@@ -19,7 +19,8 @@
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
 #include "battle/BattleDialog.h"
-#include "data/ItemDatabase.h"
+#include "data/ItemFile.h"
+#include "model/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
 #include "screens/ItemInfoDialog.h"
 #include "screens/StatusDialog.h"
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     // The shop shows the items of a game folder's ITEM.DAT, when one is given.
     if (argc == 3) {
-        itemDatabase().load(argv[2]);
+        loadItemDatabase(argv[2], itemDatabase());
     }
     QDir().mkpath(folder);
     Character hero = sampleHero();

@@ -217,7 +217,7 @@ TEST_F(WholeVisit, ANewHeroBuysTheKnifeTrainsWinsTakesTheSpoilsSavesAndExits) {
                      "Your game has been saved.", "Save your game?", "Your game has been saved."}));
     Character saved;
     saved.name = "Ann";
-    ASSERT_EQ(saved.load(folder.path()), LoadResult::Loaded);
+    ASSERT_EQ(loadHero(saved, folder.path()), LoadResult::Loaded);
     EXPECT_EQ(saved.equipment[0].name, "Knife");
     EXPECT_EQ(saved.inventory[0].name, "Goblin Ring");
     EXPECT_EQ(saved.pow, 4);
@@ -230,7 +230,7 @@ TEST_F(WholeVisit, MercyEndsTheBattleWithBothSidesStanding) {
     Character strong;
     strong.name = "Ann";
     strong.mag = 30;  // skill power 32 against the goblin's 11: escapes when rand() % 21 > 5
-    ASSERT_EQ(strong.save(folder.path()), SaveResult::Saved);
+    ASSERT_EQ(saveHero(strong, folder.path()), SaveResult::Saved);
     choose(MainMenuDialog::Korvo, 'K');
     chooseRuffians();
     whenReadyPress(Command::Panic);
@@ -262,7 +262,7 @@ TEST_F(WholeVisit, MercyEndsTheBattleWithBothSidesStanding) {
                            "Save your game?", "Your game has been saved."}));
     Character saved;
     saved.name = "Ann";
-    ASSERT_EQ(saved.load(folder.path()), LoadResult::Loaded);
+    ASSERT_EQ(loadHero(saved, folder.path()), LoadResult::Loaded);
     EXPECT_EQ(saved.hp, 5);
     EXPECT_EQ(saved.points, 40);
 }
@@ -270,7 +270,7 @@ TEST_F(WholeVisit, MercyEndsTheBattleWithBothSidesStanding) {
 TEST_F(WholeVisit, DefeatShowsTheFallenHeroAndEndsTheRunWithoutSaving) {
     Character ann;
     ann.name = "Ann";
-    ASSERT_EQ(ann.save(folder.path()), SaveResult::Saved);
+    ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
     const std::optional<Bytes> before = savegame();
     // The hero waits; the seed makes the goblin's first move a blow that hits.
     choose(MainMenuDialog::Korvo, 'K');

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/ItemDatabase.h"
 #include "model/Item.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo::test {
 

@@ -15,7 +15,7 @@
 #include "KorvoJson.h"
 #include "Replay.h"
 #include "Scenario.h"
-#include "data/ItemDatabase.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {

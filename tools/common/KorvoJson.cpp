@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Version.h"
+#include "data/CharacterRecord.h"
 #include "data/ItemRecord.h"
 #include "model/Abilities.h"
 #include "model/Spells.h"
@@ -168,57 +169,8 @@ Json itemsToJson(const std::array<Item, N>& slots) {
 
 // ---- Characters ----
 
-struct NumberField {
-    std::string_view key;
-    int Character::*field;
-};
-
-constexpr std::array<NumberField, 9> CHARACTER_NUMBERS = {{
-    {"hp", &Character::hp},
-    {"mp", &Character::mp},
-    {"maxHp", &Character::maxHp},
-    {"maxMp", &Character::maxMp},
-    {"pow", &Character::pow},
-    {"spd", &Character::spd},
-    {"mag", &Character::mag},
-    {"points", &Character::points},
-    {"money", &Character::money},
-}};
-
 constexpr std::string_view kEnchantmentsKey = "enchantments";
 constexpr std::string_view kAilmentsKey = "ailments";
-
-std::vector<std::string_view> makeCharacterKeys(BitWords words) {
-    std::vector<std::string_view> list{"name"};
-    for (const NumberField& number : CHARACTER_NUMBERS) {
-        list.push_back(number.key);
-    }
-    if (words == BitWords::Included) {
-        list.push_back(kEnchantmentsKey);
-        list.push_back(kAilmentsKey);
-    }
-    for (std::string_view key : {"abilities", "mimicSkills", "spells", "equipment", "inventory"}) {
-        list.push_back(key);
-    }
-    return list;
-}
-
-const std::vector<std::string_view>& characterKeys(BitWords words) {
-    static const std::vector<std::string_view> omitted = makeCharacterKeys(BitWords::Omitted);
-    static const std::vector<std::string_view> included = makeCharacterKeys(BitWords::Included);
-    return words == BitWords::Included ? included : omitted;
-}
-
-void readBitWords(const Json& json, const std::string& path, Character& character) {
-    if (const Json* enchantments = findKey(json, kEnchantmentsKey)) {
-        character.enchantments = static_cast<EnchantmentSet>(
-            bitsFromJson(*enchantments, memberPath(path, kEnchantmentsKey), ENCHANTMENT_NAMES));
-    }
-    if (const Json* ailments = findKey(json, kAilmentsKey)) {
-        character.ailments = static_cast<AilmentSet>(
-            bitsFromJson(*ailments, memberPath(path, kAilmentsKey), AILMENT_NAMES));
-    }
-}
 
 void refuseBitWords(const Json& json, const std::string& path) {
     for (std::string_view key : {kEnchantmentsKey, kAilmentsKey}) {
@@ -299,6 +251,104 @@ void linkToMaximum(const Json& json, const std::string& path, std::string_view k
     }
 }
 
+// A character's JSON form walks the savegame's fields, with the bit words when they are included.
+template <typename CharacterType, typename Visitor>
+void visitCharacterJson(CharacterType& character, BitWords words, Visitor&& visitor) {
+    if (words == BitWords::Included) {
+        visitCharacterFields<CharacterForm::Scenario>(character, visitor);
+    } else {
+        visitCharacterFields<CharacterForm::Savegame>(character, visitor);
+    }
+}
+
+struct CharacterKeys {
+    std::vector<std::string_view> keys;
+
+    void name(std::string_view key, const auto&...) { keys.push_back(key); }
+    void number(std::string_view key, const auto&...) { keys.push_back(key); }
+    void bits(std::string_view key, const auto&...) { keys.push_back(key); }
+    void learned(std::string_view key, const auto&...) { keys.push_back(key); }
+    void spells(std::string_view key, const auto&...) { keys.push_back(key); }
+    void items(std::string_view key, const auto&...) { keys.push_back(key); }
+};
+
+const std::vector<std::string_view>& characterKeys(BitWords words) {
+    static const auto keysOf = [](BitWords form) {
+        CharacterKeys collector;
+        const Character character;
+        visitCharacterJson(character, form, collector);
+        return collector.keys;
+    };
+    static const std::vector<std::string_view> omitted = keysOf(BitWords::Omitted);
+    static const std::vector<std::string_view> included = keysOf(BitWords::Included);
+    return words == BitWords::Included ? included : omitted;
+}
+
+struct CharacterWriter {
+    Json& out;
+
+    void name(std::string_view key, const std::string& value) {
+        out[std::string(key)] = nameToJson(value);
+    }
+    void number(std::string_view key, int value) { out[std::string(key)] = value; }
+    template <typename Word, std::size_t N>
+    void bits(std::string_view key, Word value, const std::array<std::string_view, N>& names) {
+        out[std::string(key)] = bitsToJson(value, names);
+    }
+    void learned(std::string_view key, const std::array<std::uint8_t, 16>& value, const auto&) {
+        out[std::string(key)] = value;
+    }
+    void spells(std::string_view key, const SpellTable<std::uint8_t>& value) {
+        out[std::string(key)] = value;
+    }
+    template <std::size_t N>
+    void items(std::string_view key, const std::array<Item, N>& value) {
+        out[std::string(key)] = itemsToJson(value);
+    }
+};
+
+// Reads what is given and leaves the rest as it is.
+struct CharacterReader {
+    const Json& in;
+    const std::string& path;
+
+    template <typename Read>
+    void ifGiven(std::string_view key, Read&& read) {
+        if (const Json* value = findKey(in, key)) {
+            read(*value, memberPath(path, key));
+        }
+    }
+    void name(std::string_view key, std::string& field) {
+        ifGiven(key,
+                [&](const Json& value, const std::string& at) { field = nameFromJson(value, at); });
+    }
+    void number(std::string_view key, int& field) {
+        ifGiven(key, [&](const Json& value, const std::string& at) { field = int32(value, at); });
+    }
+    template <typename Word, std::size_t N>
+    void bits(std::string_view key, Word& field, const std::array<std::string_view, N>& names) {
+        ifGiven(key, [&](const Json& value, const std::string& at) {
+            field = static_cast<Word>(bitsFromJson(value, at, names));
+        });
+    }
+    void learned(std::string_view key, std::array<std::uint8_t, 16>& field,
+                 const std::array<std::string_view, 16>& names) {
+        ifGiven(key, [&](const Json& value, const std::string& at) {
+            learnedFromJson(value, at, names, field);
+        });
+    }
+    void spells(std::string_view key, SpellTable<std::uint8_t>& field) {
+        ifGiven(key, [&](const Json& value, const std::string& at) {
+            spellsFromJson(value, at, field);
+        });
+    }
+    template <std::size_t N>
+    void items(std::string_view key, std::array<Item, N>& field) {
+        ifGiven(key,
+                [&](const Json& value, const std::string& at) { itemsFromJson(value, at, field); });
+    }
+};
+
 }  // namespace
 
 Json itemToJson(const Item& item) {
@@ -321,59 +371,21 @@ Item itemFromJson(const Json& json, const std::string& path) {
 
 Json characterToJson(const Character& character, BitWords words) {
     Json out = Json::object();
-    out["name"] = nameToJson(character.name);
-    for (const NumberField& number : CHARACTER_NUMBERS) {
-        out[std::string(number.key)] = character.*number.field;
-    }
-    if (words == BitWords::Included) {
-        out["enchantments"] = bitsToJson(character.enchantments, ENCHANTMENT_NAMES);
-        out["ailments"] = bitsToJson(character.ailments, AILMENT_NAMES);
-    }
-    out["abilities"] = character.abilities;
-    out["mimicSkills"] = character.mimicSkills;
-    out["spells"] = character.spells;
-    out["equipment"] = itemsToJson(character.equipment);
-    out["inventory"] = itemsToJson(character.inventory);
+    visitCharacterJson(character, words, CharacterWriter{out});
     return out;
 }
 
 Character characterFromJson(const Json& json, const std::string& path, Role role, BitWords words) {
     requireObject(json, path);
-    Character character;
-    if (words == BitWords::Included) {
-        readBitWords(json, path, character);
-    } else {
+    if (words == BitWords::Omitted) {
         refuseBitWords(json, path);
     }
     refuseUnknownKeys(json, path, characterKeys(words));
-    if (const Json* name = findKey(json, "name")) {
-        character.name = nameFromJson(*name, memberPath(path, "name"));
-    }
-    for (const NumberField& number : CHARACTER_NUMBERS) {
-        if (const Json* value = findKey(json, number.key)) {
-            character.*number.field = int32(*value, memberPath(path, number.key));
-        }
-    }
+    Character character;
+    visitCharacterJson(character, words, CharacterReader{json, path});
     if (role == Role::Opponent) {
         linkToMaximum(json, path, "hp", "maxHp", character.hp, character.maxHp);
         linkToMaximum(json, path, "mp", "maxMp", character.mp, character.maxMp);
-    }
-    if (const Json* abilities = findKey(json, "abilities")) {
-        learnedFromJson(*abilities, memberPath(path, "abilities"), ABILITY_NAMES,
-                        character.abilities);
-    }
-    if (const Json* mimicSkills = findKey(json, "mimicSkills")) {
-        learnedFromJson(*mimicSkills, memberPath(path, "mimicSkills"), MIMIC_SKILL_NAMES,
-                        character.mimicSkills);
-    }
-    if (const Json* spells = findKey(json, "spells")) {
-        spellsFromJson(*spells, memberPath(path, "spells"), character.spells);
-    }
-    if (const Json* equipment = findKey(json, "equipment")) {
-        itemsFromJson(*equipment, memberPath(path, "equipment"), character.equipment);
-    }
-    if (const Json* inventory = findKey(json, "inventory")) {
-        itemsFromJson(*inventory, memberPath(path, "inventory"), character.inventory);
     }
     return character;
 }

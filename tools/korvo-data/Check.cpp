@@ -39,20 +39,6 @@ std::set<int> shopStockEntries() {
     return entries;
 }
 
-// The highest subtype a category defines; categories without subtypes take 0.
-int lastSubtype(int category) {
-    switch (category) {
-        case Category::Weapon:
-            return Subtype::TwoHandedSword;
-        case Category::Armor:
-            return Subtype::Shield;
-        case Category::Range:
-            return Subtype::ThrowingWeapon;
-        default:
-            return 0;
-    }
-}
-
 void checkItem(const Item& item, const std::string& where, Problems& problems) {
     if (item.category < Category::Ore || item.category > Category::Nothing) {
         problems.add(where + ": category " + std::to_string(item.category) + " is outside 0 to 7");

@@ -6,7 +6,7 @@
 #include "SimSeams.h"
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
-#include "data/ItemDatabase.h"
+#include "model/ItemDatabase.h"
 #include "model/Spells.h"
 
 namespace korvo::sim {

@@ -14,9 +14,10 @@
 #include "Replay.h"
 #include "Scenario.h"
 #include "battle/Visit.h"
-#include "data/ItemDatabase.h"
+#include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo::sim {
 
@@ -177,7 +178,7 @@ int duelCommand(const std::vector<std::string>& args, std::ostream& out) {
     const DuelArguments arguments = parseDuel(args);
     const Character hero = readHero(arguments.hero);
     const std::vector<Character> opponents = readOpponents(arguments.gameDir);
-    itemDatabase().load(arguments.gameDir);
+    loadItemDatabase(arguments.gameDir, itemDatabase());
     const DuelReport report =
         duel(hero, opponents, arguments.group, arguments.battles, arguments.seed);
     printDuel(arguments, hero, report, out);

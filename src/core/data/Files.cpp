@@ -1,6 +1,12 @@
 #include "Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -27,33 +33,89 @@ std::optional<Bytes> readWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, ByteView bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::error_code error;
-    const std::filesystem::file_status standing = std::filesystem::symlink_status(temporary, error);
-    if (std::filesystem::exists(standing) && !std::filesystem::is_regular_file(standing)) {
-        return false;  // a folder, link or pipe that is not ours stands there; leave it alone
+namespace {
+
+// Opens a new file at `path` for writing, never one that stands there already and never through
+// a link. A regular file left there by a save that was cut off is removed first; a link, folder
+// or anything else that is not ours stays where it is, and the open fails. -1 on failure.
+int createExclusively(const std::filesystem::path& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd >= 0 || errno != EEXIST) {
+        return fd;
     }
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) != 0 || !S_ISREG(standing.st_mode) ||
+        ::unlink(path.c_str()) != 0) {
+        return -1;
     }
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    const bool written = static_cast<bool>(out);
-    out.close();
-    if (!written || out.fail()) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
+    return ::open(path.c_str(), flags, 0666);
+}
+
+bool writeAll(int fd, ByteView bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// Gives the new file the permission bits of the file it replaces; a new savegame keeps the
+// bits it was created with.
+bool keepPermissions(int fd, const std::filesystem::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        return true;
+    }
+    return ::fchmod(fd, old.st_mode & 0777) == 0;
+}
+
+// Writes the temporary file whole and onto the disk; closes it either way.
+bool fillAndSync(int fd, ByteView bytes, const std::filesystem::path& target) {
+    const bool synced = writeAll(fd, bytes) && keepPermissions(fd, target) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return synced && closed;
+}
+
+// Makes a rename in `folder` survive a power cut. A file system that cannot sync a folder
+// (EINVAL) has nothing more to make durable.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& path, ByteView bytes) {
+    if (!path.has_filename()) {
+        return false;  // "" or "folder/" would make a temporary of someone else's ".tmp"
+    }
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    // Mended: the temporary file is created exclusively without following links, synced, and
+    // the folder synced after the rename, so neither a planted link nor a power cut costs a save.
+    const int fd = createExclusively(temporary);
+    if (fd < 0) {
+        return false;
+    }
+    if (!fillAndSync(fd, bytes, path) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncFolder(path.parent_path());
 }
 
 }  // namespace korvo

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Files.h"
 #include "ItemRecord.h"
 #include "Version.h"
 
@@ -65,26 +66,11 @@ int legacyCategory(int stored) {
     return stored >= Category::Ore && stored <= Category::Medicine ? stored : Category::Nothing;
 }
 
-// A legacy subtype beyond the range of its category becomes the category's last subtype, which
-// is why a legacy file cannot name a throwing weapon.
+// A legacy subtype beyond the range of its category becomes the category's last subtype. Legacy
+// range items end at the last ammunition, which is why a legacy file cannot name a throwing
+// weapon.
 int legacySubtype(int category, int stored) {
-    if (stored == 0) {
-        return 0;
-    }
-    int last = 0;
-    switch (category) {
-        case Category::Weapon:
-            last = Subtype::TwoHandedSword;
-            break;
-        case Category::Armor:
-            last = Subtype::Shield;
-            break;
-        case Category::Range:
-            last = Subtype::LastAmmunition;
-            break;
-        default:
-            return 0;
-    }
+    const int last = category == Category::Range ? Subtype::LastAmmunition : lastSubtype(category);
     return stored >= 0 && stored < last ? stored : last;
 }
 
@@ -161,6 +147,16 @@ Bytes writeItemFile(const std::vector<Item>& items) {
         writeItemRecord(writer, item);
     }
     return writer.take();
+}
+
+void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& database) {
+    const std::optional<Bytes> bytes = readWholeFile(folder / kItemFileName);
+    if (!bytes) {
+        database.reset();
+        return;
+    }
+    // Mended: a file without records used to leave an empty database that failed every lookup.
+    database.install(readItemFile(*bytes).items);
 }
 
 }  // namespace korvo

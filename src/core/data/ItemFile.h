@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "Bytes.h"
 #include "model/Item.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 
@@ -30,5 +32,10 @@ ItemFile readItemFile(ByteView bytes);
 
 // The current layout: the data version, then every item with a record lead of 0.
 Bytes writeItemFile(const std::vector<Item>& items);
+
+// Installs the items of the ITEM.DAT in `folder` into `database`, in either layout. A missing or
+// unreadable file, or one without a single record, leaves the single default item. A file cut
+// short keeps the items it holds, the last one with the fields that could be read.
+void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& database);
 
 }  // namespace korvo

@@ -12,27 +12,12 @@ namespace {
 void readOpponentRecord(ByteReader& reader, Character& opponent) {
     std::int32_t lead = 0;
     reader.read(lead, "record lead");
-    reader.read(opponent.hp, "HP");
-    reader.read(opponent.mp, "MP");
-    opponent.maxHp = opponent.hp;
-    opponent.maxMp = opponent.mp;
-    reader.read(opponent.pow, "Pow");
-    reader.read(opponent.mag, "Mag");
-    reader.read(opponent.spd, "Spd");
-    reader.read(opponent.points, "points");
-    reader.read(opponent.money, "money");
-    readLearnedAndItems(reader, opponent);
-    reader.readString(opponent.name, "name length");
+    readCharacterRecord(reader, opponent, CharacterForm::Opponent);
 }
 
 void writeOpponentRecord(ByteWriter& writer, const Character& opponent) {
     writer.write(std::int32_t{0});
-    for (int number : {opponent.hp, opponent.mp, opponent.pow, opponent.mag, opponent.spd,
-                       opponent.points, opponent.money}) {
-        writer.write(static_cast<std::int32_t>(number));
-    }
-    writeLearnedAndItems(writer, opponent);
-    writer.writeString(opponent.name);
+    writeCharacterRecord(writer, opponent, CharacterForm::Opponent);
 }
 
 }  // namespace

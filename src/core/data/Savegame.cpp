@@ -15,12 +15,7 @@ std::filesystem::path savegamePath(const std::filesystem::path& folder, std::str
 Bytes writeSavegame(const Character& hero) {
     ByteWriter writer;
     writer.write(kDataVersion);
-    writer.writeString(hero.name);
-    for (int number : {hero.hp, hero.mp, hero.maxHp, hero.maxMp, hero.pow, hero.spd, hero.mag,
-                       hero.points, hero.money}) {
-        writer.write(static_cast<std::int32_t>(number));
-    }
-    writeLearnedAndItems(writer, hero);
+    writeCharacterRecord(writer, hero, CharacterForm::Savegame);
     return writer.take();
 }
 
@@ -35,12 +30,7 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
                                   std::to_string(kDataVersion)};
     }
     Character hero;
-    reader.readString(hero.name, "name length");
-    for (int* number : {&hero.hp, &hero.mp, &hero.maxHp, &hero.maxMp, &hero.pow, &hero.spd,
-                        &hero.mag, &hero.points, &hero.money}) {
-        reader.read(*number, "statistics");
-    }
-    readLearnedAndItems(reader, hero);
+    readCharacterRecord(reader, hero, CharacterForm::Savegame);
     // Mended: a savegame that ends early or holds an impossible length is refused whole, like
     // one of another version, instead of leaving the hero half read.
     if (reader.fault()) {
@@ -52,21 +42,21 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
     return hero;
 }
 
-SaveResult Character::save(const std::filesystem::path& folder) const {
-    if (name.empty()) {
+SaveResult saveHero(const Character& hero, const std::filesystem::path& folder) {
+    if (hero.name.empty()) {
         return SaveResult::Unnamed;
     }
     // Mended: the savegame is replaced only by a whole new one, and a failure is reported.
-    const Bytes bytes = writeSavegame(*this);
-    return writeFileAtomically(savegamePath(folder, name), bytes) ? SaveResult::Saved
-                                                                  : SaveResult::Failed;
+    const Bytes bytes = writeSavegame(hero);
+    return writeFileAtomically(savegamePath(folder, hero.name), bytes) ? SaveResult::Saved
+                                                                       : SaveResult::Failed;
 }
 
-LoadResult Character::load(const std::filesystem::path& folder) {
-    if (name.empty()) {
+LoadResult loadHero(Character& hero, const std::filesystem::path& folder) {
+    if (hero.name.empty()) {
         return LoadResult::Missing;
     }
-    const std::optional<Bytes> bytes = readWholeFile(savegamePath(folder, name));
+    const std::optional<Bytes> bytes = readWholeFile(savegamePath(folder, hero.name));
     if (!bytes) {
         return LoadResult::Missing;
     }
@@ -74,11 +64,11 @@ LoadResult Character::load(const std::filesystem::path& folder) {
     if (!saved.ok()) {
         return LoadResult::Corrupt;
     }
-    const EnchantmentSet ownEnchantments = enchantments;
-    const AilmentSet ownAilments = ailments;
-    *this = std::move(saved.value());
-    enchantments = ownEnchantments;
-    ailments = ownAilments;
+    const EnchantmentSet ownEnchantments = hero.enchantments;
+    const AilmentSet ownAilments = hero.ailments;
+    hero = std::move(saved.value());
+    hero.enchantments = ownEnchantments;
+    hero.ailments = ownAilments;
     return LoadResult::Loaded;
 }
 

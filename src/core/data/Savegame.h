@@ -28,4 +28,20 @@ enum class AfterLastRecord { Ignored, Refused };
 // version, one that ends early and one with a bad name length, naming the offset.
 Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after);
 
+// What saveHero did. A hero without a name is never written.
+enum class SaveResult { Saved, Unnamed, Failed };
+
+// Writes the savegame "<name>.plr" of `hero` in `folder`, replacing the old one only once the
+// new one is whole.
+SaveResult saveHero(const Character& hero, const std::filesystem::path& folder);
+
+// What loadHero found: a savegame it read, none (the hero stays a new hero), or one it refused
+// (the hero stays a new hero, and the game says "Savegame corrupt!").
+enum class LoadResult { Loaded, Missing, Corrupt };
+
+// Reads the savegame "<name>.plr" in `folder` into `hero`, which should be a new hero:
+// everything but the enchantments and ailments, the name included (the stored name may differ
+// in letter case). A refused savegame changes nothing.
+LoadResult loadHero(Character& hero, const std::filesystem::path& folder);
+
 }  // namespace korvo

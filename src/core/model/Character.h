@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -35,13 +34,6 @@ enum class Statistic { Hp, Mp, Pow, Mag, Spd };
 int trainingPrice(Statistic statistic, int x);
 
 inline constexpr std::string_view kNoRoomText = "You don't have room in inventory.";
-
-// What Character::save did. A hero without a name is never written.
-enum class SaveResult { Saved, Unnamed, Failed };
-
-// What Character::load found: a savegame it read, none (the hero stays a new hero), or one it
-// refused (the hero stays a new hero, and the game says "Savegame corrupt!").
-enum class LoadResult { Loaded, Missing, Corrupt };
 
 // The one record for the hero and for every opponent. The numbers are the base values; the
 // effective ones add what the worn items and the enchantments give.
@@ -129,6 +121,13 @@ struct Character {
     bool addToInventory(const Item& item);
 
     // --- Combat values (DerivedStats.cpp) ---
+    //
+    // The status screen shows them all; damageMin, damageMax and reputation are only shown (an
+    // attack rolls its own damage). An attack or a thrown item hits when accuracy beats the roll.
+    // Receiving a blow rolls evasion and subtracts defense; receiving a spell rolls spellDodge
+    // and subtracts magicDefense. Casting rolls spellFail and adds spellPower to the dice.
+    // skillPower sets the odds of Steal and "Panic!", the shares of Chakra and Osmose, the damage
+    // of some mimic skills, and the apothecary's prices.
 
     int damageMin() const;
     int damageMax() const;
@@ -159,16 +158,6 @@ struct Character {
     bool trainPow() { return train(Statistic::Pow); }
     bool trainMag() { return train(Statistic::Mag); }
     bool trainSpd() { return train(Statistic::Spd); }
-
-    // --- Savegame (data/Savegame.cpp) ---
-
-    // Writes the savegame "<name>.plr" in `folder`, replacing the old one only once the new one
-    // is whole.
-    SaveResult save(const std::filesystem::path& folder) const;
-    // Reads the savegame "<name>.plr" in `folder` into this character, which should be a new
-    // hero: everything but the enchantments and ailments, the name included (the stored name
-    // may differ in letter case). A refused savegame changes nothing.
-    LoadResult load(const std::filesystem::path& folder);
 
     // --- Magic (Magic.cpp) ---
 

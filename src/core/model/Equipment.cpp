@@ -1,6 +1,7 @@
 // The slot rules: which item goes into which hand, two-handed weapons, shields, two weapons,
 // launchers with their ammunition, two accessories, and medicine.
 #include <algorithm>
+#include <optional>
 
 #include "Character.h"
 #include "Prompt.h"
@@ -23,6 +24,80 @@ MedicineGain medicineGain(const Character& character, const Item& medicine) {
     return {medicine.dice * 3 / 2, medicine.sides * 3 / 2};
 }
 
+void takeMedicine(Character& character, Item& medicine) {
+    const MedicineGain gain = medicineGain(character, medicine);
+    character.addHp(gain.hp);
+    character.addMp(gain.mp);
+    character.cureAilments(medicine.ailments);
+    medicine.clear();
+}
+
+// Where an item goes when it is put on: the slot it takes, after clearing at most one other slot
+// into the inventory (kNoSlot when none needs clearing).
+constexpr int kNoSlot = -1;
+
+struct Placement {
+    int putOn;
+    int clear = kNoSlot;
+};
+
+Placement weaponPlacement(const Character& character, const Item& weapon) {
+    const Item& rightHand = character.equipment[Slot::RightHand];
+    if (weapon.isTwoHandedSword()) {
+        return {Slot::RightHand, Slot::LeftHand};
+    }
+    if (!character.hasAbility(Ability::TwoWeapons)) {
+        const bool launcherInLeftHand = character.equipment[Slot::LeftHand].isRange();
+        return {Slot::RightHand, launcherInLeftHand ? Slot::LeftHand : kNoSlot};
+    }
+    if (rightHand.isWeapon()) {
+        return {rightHand.isTwoHandedSword() ? Slot::RightHand : Slot::LeftHand};
+    }
+    return {Slot::RightHand, Slot::LeftHand};
+}
+
+std::optional<Placement> armorPlacement(const Character& character, const Item& armor) {
+    const Item& rightHand = character.equipment[Slot::RightHand];
+    if (!armor.isShield()) {
+        return Placement{Slot::Armor};
+    }
+    if (!character.hasAbility(Ability::UseShield) || rightHand.isTwoHandedSword()) {
+        return std::nullopt;
+    }
+    return Placement{Slot::LeftHand, rightHand.isWeapon() ? kNoSlot : Slot::RightHand};
+}
+
+std::optional<Placement> rangePlacement(const Character& character, const Item& item) {
+    if (item.isLauncher()) {
+        const bool ammunitionReady = character.equipment[Slot::RightHand].isAmmunitionFor(item);
+        return Placement{Slot::LeftHand, ammunitionReady ? kNoSlot : Slot::RightHand};
+    }
+    if (item.isAmmunition()) {
+        const bool launcherReady = item.isAmmunitionFor(character.equipment[Slot::LeftHand]);
+        return Placement{Slot::RightHand, launcherReady ? kNoSlot : Slot::LeftHand};
+    }
+    return std::nullopt;  // throwing weapons are thrown from the inventory in battle
+}
+
+// The slot decision for everything that is worn; nothing for what cannot be put on (ore,
+// scrolls, medicine, empty slots, and a shield the character may not carry).
+std::optional<Placement> placementOf(const Character& character, const Item& item) {
+    switch (item.category) {
+        case Category::Weapon:
+            return weaponPlacement(character, item);
+        case Category::Armor:
+            return armorPlacement(character, item);
+        case Category::Accessory:
+            return Placement{character.equipment[Slot::FirstAccessory].isEmpty()
+                                 ? Slot::FirstAccessory
+                                 : Slot::SecondAccessory};
+        case Category::Range:
+            return rangePlacement(character, item);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool Character::unequip(int slot, Prompt& prompt) {
@@ -39,77 +114,14 @@ bool Character::unequip(int slot, Prompt& prompt) {
 
 bool Character::useOrEquip(int index, Prompt& prompt) {
     Item& item = inventory.at(static_cast<std::size_t>(index));
-    Item& rightHand = equipment[Slot::RightHand];
-    Item& leftHand = equipment[Slot::LeftHand];
-
-    // Each case either puts one slot on, after at most one clearing, or refuses.
-    int slotToPutOn = -1;
-    int slotToClear = -1;
-    switch (item.category) {
-        case Category::Weapon:
-            if (item.isTwoHandedSword()) {
-                slotToClear = Slot::LeftHand;
-                slotToPutOn = Slot::RightHand;
-            } else if (!hasAbility(Ability::TwoWeapons)) {
-                if (leftHand.isRange()) {
-                    slotToClear = Slot::LeftHand;
-                }
-                slotToPutOn = Slot::RightHand;
-            } else if (rightHand.isWeapon()) {
-                slotToPutOn = rightHand.isTwoHandedSword() ? Slot::RightHand : Slot::LeftHand;
-            } else {
-                slotToClear = Slot::LeftHand;
-                slotToPutOn = Slot::RightHand;
-            }
-            break;
-        case Category::Armor:
-            if (!item.isShield()) {
-                slotToPutOn = Slot::Armor;
-            } else if (!hasAbility(Ability::UseShield) || rightHand.isTwoHandedSword()) {
-                return false;
-            } else {
-                if (!rightHand.isWeapon()) {
-                    slotToClear = Slot::RightHand;
-                }
-                slotToPutOn = Slot::LeftHand;
-            }
-            break;
-        case Category::Accessory:
-            slotToPutOn = equipment[Slot::FirstAccessory].isEmpty() ? Slot::FirstAccessory
-                                                                    : Slot::SecondAccessory;
-            break;
-        case Category::Range:
-            if (item.isLauncher()) {
-                if (!rightHand.isAmmunitionFor(item)) {
-                    slotToClear = Slot::RightHand;
-                }
-                slotToPutOn = Slot::LeftHand;
-            } else if (item.isAmmunition()) {
-                if (!item.isAmmunitionFor(leftHand)) {
-                    slotToClear = Slot::LeftHand;
-                }
-                slotToPutOn = Slot::RightHand;
-            } else {
-                return false;  // throwing weapons are thrown from the inventory in battle
-            }
-            break;
-        case Category::Medicine: {
-            const MedicineGain gain = medicineGain(*this, item);
-            addHp(gain.hp);
-            addMp(gain.mp);
-            cureAilments(item.ailments);
-            item.clear();
-            break;
+    if (item.category == Category::Medicine) {
+        takeMedicine(*this, item);
+    } else {
+        const std::optional<Placement> placement = placementOf(*this, item);
+        if (!placement || (placement->clear != kNoSlot && !unequip(placement->clear, prompt))) {
+            return false;
         }
-        default:
-            return false;  // ore, scrolls and empty slots
-    }
-
-    if (slotToClear >= 0 && !unequip(slotToClear, prompt)) {
-        return false;
-    }
-    if (slotToPutOn >= 0) {
-        equipment[static_cast<std::size_t>(slotToPutOn)].mergeOrSwap(item);
+        equipment[static_cast<std::size_t>(placement->putOn)].mergeOrSwap(item);
     }
     cureAilments(wornImmunities(Ailment::All));
     addHp(0);

@@ -2,9 +2,22 @@
 
 #include <utility>
 
-#include "data/ItemDatabase.h"
+#include "ItemDatabase.h"
 
 namespace korvo {
+
+int lastSubtype(int category) {
+    switch (category) {
+        case Category::Weapon:
+            return Subtype::TwoHandedSword;
+        case Category::Armor:
+            return Subtype::Shield;
+        case Category::Range:
+            return Subtype::ThrowingWeapon;
+        default:
+            return 0;
+    }
+}
 
 Item Item::fromDatabase(int index) {
     return itemDatabase().entry(index);

@@ -31,6 +31,9 @@ inline constexpr int ThrowingWeapon = 11;
 inline constexpr int AmmunitionAfterLauncher = 6;
 }  // namespace Subtype
 
+// The highest subtype `category` defines; a category without subtypes has subtype 0 alone.
+int lastSubtype(int category);
+
 // One item wherever it lies: an equipment or inventory slot, the shop, the item database, the
 // spoils. A plain value, copied whole. What dice, sides and plus mean depends on the category:
 // weapons and launchers roll dice x sides; ammunition does dice damage and counts its pieces in

@@ -5,8 +5,9 @@
 #include "NameEntryDialog.h"
 #include "Prompt.h"
 #include "battle/KorvoVisit.h"
-#include "data/ItemDatabase.h"
+#include "data/ItemFile.h"
 #include "data/Savegame.h"
+#include "model/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
 #include "screens/StatusDialog.h"
 #include "town/AbilitiesDialog.h"
@@ -53,10 +54,10 @@ bool GameApp::start() {
         return false;
     }
 
-    itemDatabase().load(gameFolder_);
+    loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
     hero_->name = name;
-    if (hero_->load(gameFolder_) == LoadResult::Corrupt) {
+    if (loadHero(*hero_, gameFolder_) == LoadResult::Corrupt) {
         prompt_.tell(kSavegameCorruptText, Icon::None);
     }
     session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
@@ -106,7 +107,7 @@ void GameApp::carryOut(int choice) {
 }
 
 bool GameApp::saveGame() {
-    if (hero_->save(gameFolder_) == SaveResult::Failed) {
+    if (saveHero(*hero_, gameFolder_) == SaveResult::Failed) {
         // Mended: a savegame that could not be written was reported as saved.
         prompt_.tell("Your game could not be saved.", Icon::Stop);
         return false;

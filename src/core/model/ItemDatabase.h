@@ -1,15 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
-#include "model/Item.h"
+#include "Item.h"
 
 namespace korvo {
 
 // Every item that exists in the game, by entry number. Entry 0 is the empty item that an emptied
 // slot becomes. Until the game installs the items of ITEM.DAT the database holds one default
-// item, so entry 0 always exists.
+// item, so entry 0 always exists. Reading ITEM.DAT into it is loadItemDatabase (data/ItemFile.h).
 class ItemDatabase {
 public:
     ItemDatabase();
@@ -18,11 +17,6 @@ public:
     // records behaves like a missing one.
     void install(std::vector<Item> items);
     void reset() { install({}); }
-
-    // Installs the items of the ITEM.DAT in `folder`, in either layout. A missing or unreadable
-    // file, or one without a single record, leaves the single default item. A file cut short
-    // keeps the items it holds, the last one with the fields that could be read.
-    void load(const std::filesystem::path& folder);
 
     int count() const { return static_cast<int>(items_.size()); }
 

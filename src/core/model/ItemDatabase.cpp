@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "Files.h"
-#include "ItemFile.h"
-
 namespace korvo {
 
 ItemDatabase::ItemDatabase() {
@@ -16,16 +13,6 @@ void ItemDatabase::install(std::vector<Item> items) {
     if (items_.empty()) {
         items_.emplace_back();
     }
-}
-
-void ItemDatabase::load(const std::filesystem::path& folder) {
-    const std::optional<Bytes> bytes = readWholeFile(folder / kItemFileName);
-    if (!bytes) {
-        reset();
-        return;
-    }
-    // Mended: a file without records used to leave an empty database that failed every lookup.
-    install(readItemFile(*bytes).items);
 }
 
 const Item& ItemDatabase::entry(int index) const {

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "CaseName.h"
+#include "TempFolder.h"
+#include "data/Files.h"
+
+namespace korvo {
+namespace {
+
+using test::TempFolder;
+
+Bytes filled(std::size_t size, std::uint8_t seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+    }
+    return bytes;
+}
+
+const Bytes kOld = filled(90000, 1);
+const Bytes kNew = filled(130000, 2);
+
+// Columns: what stands at "hero.plr.tmp" before the write, how it is made, whether the write
+// goes through. Whatever it is, nothing is written through it and "hero.plr" is whole.
+struct PlantedCase {
+    const char* what;
+    std::function<void(const TempFolder&)> plant;
+    bool written;
+};
+
+class PlantedTemporary : public ::testing::TestWithParam<PlantedCase> {};
+
+TEST_P(PlantedTemporary, IsReplacedOnlyWhenItIsAStaleFile) {
+    TempFolder folder;
+    folder.write("hero.plr", kOld);
+    folder.write("elsewhere", std::string_view("precious"));
+    GetParam().plant(folder);
+
+    EXPECT_EQ(writeFileAtomically(folder / "hero.plr", kNew), GetParam().written);
+    EXPECT_EQ(folder.read("hero.plr"), GetParam().written ? kNew : kOld);
+    EXPECT_EQ(folder.read("elsewhere"), Bytes({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder / "hero.plr.tmp")),
+              !GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlantedTemporary,
+    ::testing::Values(
+        PlantedCase{"LeftoverFile",
+                    [](const TempFolder& folder) { folder.write("hero.plr.tmp", filled(5, 9)); },
+                    true},
+        PlantedCase{"LinkToAFile",
+                    [](const TempFolder& folder) {
+                        std::filesystem::create_symlink(folder / "elsewhere",
+                                                        folder / "hero.plr.tmp");
+                    },
+                    false},
+        PlantedCase{"LinkToNothing",
+                    [](const TempFolder& folder) {
+                        std::filesystem::create_symlink(folder / "nowhere",
+                                                        folder / "hero.plr.tmp");
+                    },
+                    false},
+        PlantedCase{"Folder",
+                    [](const TempFolder& folder) {
+                        std::filesystem::create_directories(folder / "hero.plr.tmp" / "keep");
+                    },
+                    false}),
+    test::CaseName{});
+
+TEST(Files, ReplacedFileKeepsItsPermissionBits) {
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        TempFolder folder;
+        const std::filesystem::path target = folder.write("hero.plr", kOld);
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(writeFileAtomically(target, kNew));
+        struct stat written {};
+        ASSERT_EQ(::stat(target.c_str(), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(folder.read("hero.plr"), kNew);
+    }
+}
+
+TEST(Files, PathWithoutAFileNameIsRefusedAndLeavesTheFolderAlone) {
+    TempFolder folder;
+    folder.write(".tmp", std::string_view("someone's"));
+    const std::filesystem::path inside = folder.path() / "";
+    EXPECT_FALSE(writeFileAtomically(inside, kNew));
+    EXPECT_EQ(folder.read(".tmp"), Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's'}));
+}
+
+// Waits up to ten seconds for the child's word that a save went through.
+bool childSaved(int pipe) {
+    pollfd ready{pipe, POLLIN, 0};
+    char word = 0;
+    return ::poll(&ready, 1, 10000) == 1 && ::read(pipe, &word, 1) == 1;
+}
+
+// A child replaces the file over and over and is killed at a different moment each round, its
+// leftover temporary file included in what the next child finds.
+TEST(Files, KilledWriterLeavesTheOldFileOrTheNewOneWhole) {
+    TempFolder folder;
+    const std::filesystem::path target = folder / "hero.plr";
+    ASSERT_TRUE(writeFileAtomically(target, kOld));
+    for (int round = 0; round < 60; ++round) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            for (int save = 0;; ++save) {
+                if (writeFileAtomically(target, save % 2 == 0 ? kNew : kOld) && save == 0) {
+                    (void)!::write(channel[1], "s", 1);
+                }
+            }
+        }
+        ::close(channel[1]);
+        const bool saved = childSaved(channel[0]);
+        ::close(channel[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 131 % 4000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(saved) << "round " << round << ": the child never saved";
+        const Bytes found = folder.read("hero.plr");
+        ASSERT_TRUE(found == kOld || found == kNew)
+            << "round " << round << ": " << found.size() << " bytes, neither file";
+    }
+}
+
+}  // namespace
+}  // namespace korvo
