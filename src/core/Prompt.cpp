@@ -21,6 +21,13 @@ Answer ScriptedPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
     throw AnswersExhausted(text);
 }
 
+Answer ScriptedPrompt::askWithDefault(std::string_view text, Buttons buttons, Icon icon,
+                                      Answer preset) {
+    const Answer answer = ask(text, buttons, icon);
+    shown_.back().preset = preset;
+    return answer;
+}
+
 std::vector<std::string> ScriptedPrompt::texts() const {
     std::vector<std::string> result;
     result.reserve(shown_.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,15 @@ class Prompt {
 public:
     virtual ~Prompt() = default;
     virtual Answer ask(std::string_view text, Buttons buttons, Icon icon) = 0;
+
+    // A question whose box opens with `preset` as the button Enter presses: No for a question
+    // that throws something away, so a hasty Enter keeps it. Without a box to show, it is asked
+    // like any other question.
+    virtual Answer askWithDefault(std::string_view text, Buttons buttons, Icon icon,
+                                  Answer preset) {
+        static_cast<void>(preset);
+        return ask(text, buttons, icon);
+    }
 
     // A box with only an OK button.
     void tell(std::string_view text, Icon icon) { ask(text, Buttons::Ok, icon); }
@@ -46,6 +56,8 @@ public:
         std::string text;
         Buttons buttons;
         Icon icon;
+        // The button Enter presses when it is not the box's first.
+        std::optional<Answer> preset = std::nullopt;
     };
 
     explicit ScriptedPrompt(std::vector<Answer> answers = {},
@@ -54,6 +66,8 @@ public:
         : answers_(std::move(answers)), unscripted_(unscripted), recording_(recording) {}
 
     Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
+    Answer askWithDefault(std::string_view text, Buttons buttons, Icon icon,
+                          Answer preset) override;
 
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<std::string> texts() const;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
 #include "TestItems.h"
 #include "info/ItemDescription.h"
+#include "info/PicturePlaces.h"
 #include "info/StatusTexts.h"
 
 namespace korvo {
@@ -98,6 +101,45 @@ TEST(StatusTexts, NewHero) {
         "Damage 1-1",   "Defense 0",  "M Defense 0",    "Spell Power 0", "Spell Fail 25%",
         "Accuracy 46%", "Evasion 3%", "Spell Dodge 3%", "Skill power 2", "Reputation 4"};
     EXPECT_EQ(comprehensiveTexts(Character{}), expected);
+}
+
+// Every bit has exactly one place on its page.
+template <std::size_t N, typename Bits>
+bool placesEachBitOnce(const std::array<Bits, N>& places) {
+    unsigned seen = 0;
+    for (const Bits bit : places) {
+        if (std::popcount(static_cast<unsigned>(bit)) != 1 || (seen & bit) != 0) {
+            return false;
+        }
+        seen |= bit;
+    }
+    return seen == (1U << N) - 1;
+}
+
+TEST(PicturePlaces, PlaceEveryBitOnce) {
+    EXPECT_TRUE(placesEachBitOnce(AILMENT_PLACES));
+    EXPECT_TRUE(placesEachBitOnce(STATUS_ENCHANTMENT_PLACES));
+    EXPECT_TRUE(placesEachBitOnce(ITEM_ENCHANTMENT_PLACES));
+    EXPECT_TRUE(placesEachBitOnce(ELEMENT_PLACES));
+}
+
+TEST(PicturePlaces, LastEnchantmentRowDiffersBetweenStatusAndItemScreens) {
+    // Columns: place in row 4, the status screen's bit, the item screen's bit.
+    const struct {
+        int place;
+        EnchantmentSet status;
+        EnchantmentSet item;
+    } row4[] = {
+        {0, Enchantment::Concentrate, Enchantment::Concentrate},
+        {1, Enchantment::Rage, Enchantment::Rage},
+        {2, Enchantment::Enchantment14, Enchantment::Enchantment15},
+        {3, Enchantment::Enchantment15, Enchantment::Enchantment14},
+    };
+    for (const auto& c : row4) {
+        SCOPED_TRACE(c.place);
+        EXPECT_EQ(STATUS_ENCHANTMENT_PLACES[12 + c.place], c.status);
+        EXPECT_EQ(ITEM_ENCHANTMENT_PLACES[12 + c.place], c.item);
+    }
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST_P(Drops, AskOnlyForAnItemAndEmptyTheSlotOnYes) {
     for (const ScriptedPrompt::Shown& shown : prompt.shown()) {
         EXPECT_EQ(shown.buttons, Buttons::YesNo);
         EXPECT_EQ(shown.icon, Icon::Question);
+        EXPECT_EQ(shown.preset, Answer::No);  // a hasty Enter keeps the item
     }
     Character expected = before;
     if (c.dropped) {

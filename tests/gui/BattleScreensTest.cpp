@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,12 +12,15 @@
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
+#include "app/HowToPlayKey.h"
 #include "battle/BattleChoosers.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
 #include "battle/SpoilsDialog.h"
+#include "ui/MessageBoxPrompt.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
+#include "ui/Text.h"
 
 namespace korvo::gui {
 namespace {
@@ -135,6 +139,86 @@ TEST(BattleDialog, AnAttackWritesTheLogAndEndsTheTurn) {
     EXPECT_EQ(screen.logLines().size(), 8);
 }
 
+TEST(BattleDialog, EnterPressesTheCommandTheKeyboardIsOnWhenTheTurnComes) {
+    // As above: a hit with bare hands, the goblin does not evade.
+    Arena arena({0, 99});
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
+    screen.show();
+    arena.readyHero(screen);
+    ASSERT_EQ(screen.focusWidget(), screen.commandButton(Command::Attack));
+    QTest::keyClick(screen.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(screen.heroGauge()->value(), 0);
+    EXPECT_EQ(arena.random.used(), 2u);
+}
+
+TEST(BattleDialog, EachCommandHasItsOwnAltKeyAndKeepsItsWords) {
+    Arena arena;
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
+    QSet<QKeySequence> keys;
+    for (int i = 0; i < kCommandCount; ++i) {
+        const QPushButton* button = screen.commandButton(Command(i));
+        EXPECT_EQ(QString(button->text()).remove(QLatin1Char('&')), toQString(COMMAND_LABELS[i]));
+        EXPECT_EQ(button->shortcut()[0].keyboardModifiers(), Qt::AltModifier) << i;
+        keys.insert(button->shortcut());
+    }
+    EXPECT_EQ(keys.size(), kCommandCount);
+}
+
+TEST(BattleDialog, AltPParriesWhenTheTurnComes) {
+    Arena arena;
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    arena.readyHero(screen);
+    QTest::keyClick(&screen, Qt::Key_P, Qt::AltModifier);
+    // A mnemonic presses its button after a short flash.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return screen.logLines().last() == "You are awaiting attack."; }));
+    EXPECT_TRUE(screen.battle().heroSide().parrying());
+}
+
+TEST(BattleDialog, TheClockStandsStillBehindTheHelpPage) {
+    Arena arena;
+    HowToPlayKey helpKey;
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
+    screen.show();
+    ASSERT_TRUE(screen.clockRunning());
+    bool runningBehindThePage = true;
+    test::onNextModal([&](QDialog& page) {
+        runningBehindThePage = screen.clockRunning();
+        QTest::keyClick(&page, Qt::Key_Escape);
+    });
+    QTest::keyClick(&screen, Qt::Key_F1);
+    EXPECT_FALSE(runningBehindThePage);
+    EXPECT_TRUE(screen.clockRunning());
+    EXPECT_EQ(screen.battle().ended(), BattleEnd::None);
+}
+
+TEST(BattleAbilityDialog, OpensOnTheFirstLearnedAbilityAndEnterTakesIt) {
+    Character hero;
+    hero.abilities[abilityIndex(Ability::Chakra)] = 1;
+    BattleAbilityDialog chooser(hero);
+    chooser.show();
+    ASSERT_EQ(chooser.focusWidget(), chooser.abilityButton(BattleAbility::Chakra));
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.choice(), BattleAbility::Chakra);
+}
+
+TEST(BattleItemDialog, OpensOnTheFirstItemAndSpaceThenEnterUsesIt) {
+    Character hero;
+    hero.inventory[2] = korvo::test::medicine(5, 0);
+    ScriptedPrompt prompt;
+    BattleItemDialog chooser(hero, prompt);
+    chooser.show();
+    ASSERT_EQ(chooser.focusWidget(), chooser.slotButton(2));
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Space);
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.slot(), 2);
+}
+
 TEST(BattleItemDialog, RefusesWhatCannotBeUsedAndStaysOpen) {
     Character hero;
     hero.inventory[0] = korvo::test::weapon("Sword");
@@ -198,6 +282,24 @@ TEST(SpoilsDialog, TakingNothingIsAskedFirst) {
     QTest::mouseClick(spoils.okButton(), Qt::LeftButton);
     EXPECT_EQ(prompt.texts(), (Texts{"Really take nothing?", "Really take nothing?"}));
     EXPECT_EQ(spoils.result(), QDialog::Accepted);
+    EXPECT_EQ(spoils.selection(), -1);
+}
+
+TEST(SpoilsDialog, ADoubleEnterKeepsTheDialogOpen) {
+    Character opponent;
+    opponent.inventory[3] = korvo::test::accessory("Ring");
+    MessageBoxPrompt prompt;
+    SpoilsDialog spoils(opponent, prompt);
+    spoils.show();
+    EXPECT_EQ(spoils.focusWidget(), spoils.slotButton(8));  // the first that can be taken
+    QString question;
+    test::onNextModal([&question](QDialog& box) {
+        question = qobject_cast<QMessageBox*>(&box)->text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QTest::keyClick(spoils.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(question, "Really take nothing?");
+    EXPECT_TRUE(spoils.isVisible());
     EXPECT_EQ(spoils.selection(), -1);
 }
 

@@ -156,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
                                    is<ApothecaryDialog>()}),
     korvo::test::CaseName{});
 
+// Presses F1 on `window` and returns the caption of the page that opened, closed by Escape.
+QString helpCaptionAfterF1(QWidget* window) {
+    QString caption;
+    test::onNextModal([&caption](QDialog& page) {
+        caption = page.windowTitle();
+        QTest::keyClick(&page, Qt::Key_Escape);
+    });
+    QTest::keyClick(window, Qt::Key_F1);
+    return caption;
+}
+
+TEST_F(GameAppTest, F1OpensHowToPlayFromTheMenuThePanelAndEveryScreen) {
+    ASSERT_TRUE(startAs("Ann"));
+    EXPECT_EQ(helpCaptionAfterF1(game.mainMenu()), "How to play");
+    EXPECT_EQ(helpCaptionAfterF1(game.statusPanel()), "How to play");
+    QString fromShop;
+    test::onNextModal([&fromShop](QDialog& shop) {
+        fromShop = helpCaptionAfterF1(shop.focusWidget());
+        shop.reject();
+    });
+    choose(MainMenuDialog::Shop);
+    EXPECT_EQ(fromShop, "How to play");
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(finished.count(), 0);
+}
+
 TEST_F(GameAppTest, SaveThenExitWithYesWritesTheSameFileTwice) {
     ASSERT_TRUE(startAs("Ann"));
     choose(MainMenuDialog::Save);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -133,6 +134,16 @@ TEST(StatusDialog, AilmentsAndImmunitiesShareOnePageRedrawnAtEachSwitch) {
     EXPECT_EQ(dialog.elementPage()->placeOrder()[5], Element::Earth);
 }
 
+TEST(StatusDialog, Enchantment14StandsThirdInTheLastRowUnlikeOnTheItemScreen) {
+    Character hero;
+    hero.enchantments = Enchantment::Enchantment14;
+    StatusDialog dialog(hero);
+    const BitPicturesPage& enchantments = *dialog.enchantmentPage();
+    EXPECT_EQ(enchantments.placeOrder()[14], Enchantment::Enchantment14);
+    EXPECT_EQ(enchantments.placeOrder()[15], Enchantment::Enchantment15);
+    EXPECT_TRUE(enchantments.isShown(Enchantment::Enchantment14));
+}
+
 struct Carried {
     Carried(std::vector<Answer> answers = {}) : prompt(std::move(answers)) {
         panel.attach(hero, PanelSide::Hero);
@@ -170,6 +181,21 @@ TEST(InventoryDialog, UseEquipsKeepsTheSelectionAndRefreshesThePanel) {
     EXPECT_EQ(inventory.slotButton(2)->text(), "Robe");
     EXPECT_TRUE(inventory.slotButton(2)->isChecked());
     EXPECT_EQ(carried.panel.equipmentField(Slot::Armor)->text(), "Mail");
+}
+
+TEST(InventoryDialog, KeepsItsSizeWhenUseEmptiesTheLastNamedSlot) {
+    Carried carried;
+    carried.hero.inventory[0] = korvo::test::weapon("Sword");
+    InventoryDialog inventory(carried.session);
+    inventory.show();
+    QCoreApplication::sendPostedEvents();
+    inventory.layout()->activate();
+    const QSize before = inventory.size();
+    QTest::mouseClick(inventory.useButton(), Qt::LeftButton);
+    ASSERT_EQ(inventory.slotButton(0)->text(), "");
+    QCoreApplication::sendPostedEvents();
+    inventory.layout()->activate();
+    EXPECT_EQ(inventory.size(), before);
 }
 
 TEST(InventoryDialog, UseOnOreDoesNothing) {

@@ -6,13 +6,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Prompt.h"
 #include "Random.h"
+#include "app/HowToPlayDialog.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
 #include "battle/BattleDialog.h"
@@ -183,17 +186,26 @@ int main(int argc, char** argv) {
     save(abilities, folder, "abilities");
     MagicDialog magic(session);
     save(magic, folder, "magic");
+    magic.levelTabs()->setCurrentIndex(1);  // a page without the cast button
+    save(magic, folder, "magic-level-2");
     MimicSkillsDialog mimic(hero);
     save(mimic, folder, "mimic-skills");
     ApothecaryDialog apothecary(session);
     save(apothecary, folder, "apothecary");
     ShopDialog shop(session);
     save(shop, folder, "shop");
+    for (const auto& [page, picture] : {std::pair{ShopDialog::HealingPage, "shop-healing"},
+                                        std::pair{ShopDialog::SellPage, "shop-sell"}}) {
+        shop.pages()->setCurrentIndex(page);
+        save(shop, folder, picture);
+    }
     InventoryDialog inventory(session);
     save(inventory, folder, "inventory");
     ItemInfoDialog arrows(hero.inventory[0]);
     save(arrows, folder, "item-info");
     StatusDialog status(hero);
     save(status, folder, "status");
+    HowToPlayDialog howToPlay;
+    save(howToPlay, folder, "how-to-play");
     return 0;
 }

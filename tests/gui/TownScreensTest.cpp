@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -95,6 +97,55 @@ TEST(ShopDialog, TabChangesRelabelAndCheckTheFirstButton) {
     EXPECT_EQ(shop.browseButton()->text(), "Sell");
 }
 
+TEST(ShopDialog, AfterATabChangeTheKeyboardIsOnTheCheckedButton) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town;
+    ShopDialog shop(town.session);
+    shop.show();
+    QApplication::setActiveWindow(&shop);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shop));
+    ASSERT_EQ(shop.focusWidget(), shop.itemButton(0));
+    QTest::keyClick(shop.itemButton(0), Qt::Key_Down);
+    QTest::keyClick(shop.itemButton(1), Qt::Key_Down);
+    ASSERT_EQ(shop.focusWidget(), shop.itemButton(2));
+    ASSERT_TRUE(shop.itemButton(2)->isChecked());
+
+    shop.pages()->setCurrentIndex(ShopDialog::HealingPage);
+    EXPECT_TRUE(shop.itemButton(0)->isChecked());
+    EXPECT_EQ(shop.focusWidget(), shop.itemButton(0));
+
+    // Also after a change by keyboard on the tab strip, where Tab would otherwise lead to the
+    // button last focused.
+    QTest::keyClick(shop.itemButton(0), Qt::Key_Down);
+    shop.pages()->setFocus();
+    QTest::keyClick(shop.pages(), Qt::Key_Right);
+    EXPECT_EQ(shop.pages()->currentIndex(), ShopDialog::SellPage);
+    EXPECT_TRUE(shop.itemButton(0)->isChecked());
+    EXPECT_EQ(shop.focusWidget(), shop.itemButton(0));
+}
+
+// The size a window takes once its layout has settled.
+QSize settledSize(QDialog& dialog) {
+    QCoreApplication::sendPostedEvents();
+    dialog.layout()->activate();
+    return dialog.size();
+}
+
+TEST(ShopDialog, KeepsItsSizeOnEveryPageAndEmptyRowsStandAsTallAsNamedOnes) {
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    Town town;
+    town.hero.inventory[0] = korvo::test::weapon("Rusty Blade");  // the other nine are empty
+    ShopDialog shop(town.session);
+    shop.show();
+    const QSize first = settledSize(shop);
+    for (int page : {ShopDialog::HealingPage, ShopDialog::SellPage, ShopDialog::EquipmentPage}) {
+        shop.pages()->setCurrentIndex(page);
+        EXPECT_EQ(settledSize(shop), first) << page;
+    }
+    shop.pages()->setCurrentIndex(ShopDialog::SellPage);
+    EXPECT_EQ(shop.itemButton(1)->height(), shop.itemButton(0)->height());
+}
+
 TEST(ShopDialog, SellingKeepsTheSelectionAndRelabels) {
     korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::Ok});
@@ -157,13 +208,31 @@ TEST(AbilitiesDialog, RefusalAndLearnedAbilitiesKeepTheirBoxes) {
     EXPECT_EQ(town.hero.points, 40);
 }
 
+TEST(AbilitiesDialog, EachSpellButtonComesRightAfterItsRowInTabOrder) {
+    Town town;
+    AbilitiesDialog abilities(town.session);
+    EXPECT_EQ(abilities.abilityBox(Ability::Magic)->nextInFocusChain(), abilities.magicButton());
+    EXPECT_EQ(abilities.magicButton()->nextInFocusChain(), abilities.abilityBox(Ability::Chakra));
+    EXPECT_EQ(abilities.abilityBox(Ability::Mimic)->nextInFocusChain(), abilities.mimicButton());
+    EXPECT_EQ(abilities.mimicButton()->nextInFocusChain(), abilities.abilityBox(Ability::Osmose));
+}
+
+TEST(MagicDialog, CastButtonComesAfterTheSpellsInTabOrder) {
+    Town town;
+    MagicDialog magic(town.session);
+    EXPECT_EQ(magic.spellBox(kSpellColumns - 1)->nextInFocusChain(), magic.castButton());
+}
+
 TEST(MagicDialog, CastButtonFollowsTheHealingSpellOfThePage) {
     Town town;
     town.hero.spells[1][kHealingColumn] = 1;
     MagicDialog magic(town.session);
     EXPECT_EQ(magic.spellBox(4)->text(), "Healing");
     EXPECT_TRUE(magic.castButton()->isHidden());
+    magic.show();
+    const QSize withoutCast = settledSize(magic);
     magic.levelTabs()->setCurrentIndex(1);
+    EXPECT_EQ(settledSize(magic), withoutCast);  // the window keeps its size
     EXPECT_EQ(magic.spellBox(4)->text(), "Restoring");
     EXPECT_TRUE(magic.spellBox(4)->isChecked());
     EXPECT_FALSE(magic.castButton()->isHidden());

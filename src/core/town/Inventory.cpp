@@ -15,7 +15,9 @@ bool offerDrop(Character& hero, int slot, Prompt& prompt) {
         return false;
     }
     const std::string question = "Really get rid of " + item.displayName() + "?";
-    if (prompt.ask(question, Buttons::YesNo, Icon::Question) != Answer::Yes) {
+    // Mended: the box defaults to No, so a double Enter throws nothing away.
+    if (prompt.askWithDefault(question, Buttons::YesNo, Icon::Question, Answer::No) !=
+        Answer::Yes) {
         return false;
     }
     item.clear();

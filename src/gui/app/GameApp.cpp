@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "HowToPlayKey.h"
 #include "MainMenuDialog.h"
 #include "NameEntryDialog.h"
 #include "Prompt.h"
@@ -20,7 +21,9 @@
 namespace korvo::gui {
 
 GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolder)
-    : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {}
+    : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {
+    new HowToPlayKey(this);  // F1 in every window, for the whole run
+}
 
 GameApp::~GameApp() {
     session_.reset();

@@ -1,5 +1,7 @@
 #include "BattleChoosers.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -35,8 +37,8 @@ BattleAbilityDialog::BattleAbilityDialog(const Character& hero, QWidget* parent)
     setMinimumSize(dialogUnits(this, 171, 63));
     for (int i = 0; i < kBattleAbilityCount; ++i) {
         const auto ability = BattleAbility(i);
+        // Enter presses the ability the keyboard is on.
         auto* button = new QPushButton(toQString(ABILITY_BUTTONS[i].label), this);
-        button->setAutoDefault(false);
         button->setEnabled(canChooseAbility(hero, ability));
         connect(button, &QPushButton::clicked, this, [this, ability] {
             choice_ = ability;
@@ -49,9 +51,11 @@ BattleAbilityDialog::BattleAbilityDialog(const Character& hero, QWidget* parent)
         grid->addWidget(buttons_[i], i / 3, i % 3);
     }
     auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setAutoDefault(false);
     grid->addWidget(cancel, 2, 2);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto firstEnabled = std::find_if(buttons_.begin(), buttons_.end(),
+                                           [](QPushButton* b) { return b->isEnabled(); });
+    (firstEnabled != buttons_.end() ? *firstEnabled : cancel)->setFocus(Qt::OtherFocusReason);
 }
 
 BattleMagicDialog::BattleMagicDialog(const Character& hero, QWidget* parent)
@@ -73,6 +77,7 @@ BattleMagicDialog::BattleMagicDialog(const Character& hero, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &BattleMagicDialog::okClicked);
     connect(tabs_, &QTabBar::currentChanged, this, &BattleMagicDialog::relabel);
     relabel();
+    focusCheckedButton(group_);
 }
 
 void BattleMagicDialog::relabel() {
@@ -117,6 +122,7 @@ BattleMimicDialog::BattleMimicDialog(const Character& hero, QWidget* parent)
         skill_ = group_->checkedId();
         skill_ < 0 ? reject() : accept();
     });
+    focusCheckedButton(group_);
 }
 
 BattleItemDialog::BattleItemDialog(const Character& hero, Prompt& prompt, QWidget* parent)
@@ -135,6 +141,7 @@ BattleItemDialog::BattleItemDialog(const Character& hero, Prompt& prompt, QWidge
     QDialogButtonBox* buttons = addOkCancel(this, grid, 1, 1);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &BattleItemDialog::okClicked);
+    focusCheckedButton(group_);
 }
 
 void BattleItemDialog::okClicked() {

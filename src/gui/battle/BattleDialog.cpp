@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "BattleChoosers.h"
 #include "BattleLogView.h"
@@ -18,6 +19,13 @@
 namespace korvo::gui {
 
 namespace {
+
+// The command captions with a mnemonic letter each (Alt+A, Alt+P, Alt+B, Alt+I, Alt+N); the
+// words stay the game's own.
+QString commandCaption(int command) {
+    constexpr std::array<int, kCommandCount> kMnemonicAt = {0, 0, 1, 0, 2};
+    return toQString(COMMAND_LABELS[command]).insert(kMnemonicAt[command], QLatin1Char('&'));
+}
 
 QProgressBar* makeGauge(QWidget* parent) {
     auto* gauge = new QProgressBar(parent);
@@ -48,7 +56,7 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
     top->addWidget(opponentGauge_, 0, 2, kCommandCount, 1);
     const QSize buttonSize = dialogUnits(this, 60, 14);
     for (int i = 0; i < kCommandCount; ++i) {
-        buttons_[i] = new QPushButton(toQString(COMMAND_LABELS[i]), this);
+        buttons_[i] = new QPushButton(commandCaption(i), this);
         buttons_[i]->setMinimumSize(buttonSize);
         buttons_[i]->setAutoDefault(false);
         buttons_[i]->setEnabled(false);
@@ -101,6 +109,15 @@ void BattleDialog::tick() {
     clock_.stop();
     act([this] { battle_->tick(); });
     if (battle_->ended() == BattleEnd::None) {
+        clock_.start();
+    }
+}
+
+void BattleDialog::withClockStopped(const std::function<void()>& show) {
+    const bool wasRunning = clock_.isActive();
+    clock_.stop();
+    show();
+    if (wasRunning && battle_->ended() == BattleEnd::None) {
         clock_.start();
     }
 }
@@ -209,6 +226,17 @@ void BattleDialog::keyPressEvent(QKeyEvent* event) {
     // Mended: Escape would have closed the screen and ended the battle.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    // Enter presses the command the keyboard is on; the screen has no default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && focused != nullptr && focused->isEnabled() &&
+        std::find(buttons_.begin(), buttons_.end(), focused) != buttons_.end()) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            focused->click();
+        }
         return;
     }
     QDialog::keyPressEvent(event);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "Prompt.h"
@@ -46,6 +47,10 @@ public:
 
     // One tick of the battle clock, as the timer runs it.
     void tick();
+
+    // Runs `show` (a page the battle did not raise, such as the help page) with the clock
+    // stopped; afterwards the clock runs on only if it ran before.
+    void withClockStopped(const std::function<void()>& show);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -36,6 +36,7 @@ SpoilsDialog::SpoilsDialog(const Character& opponent, Prompt& prompt, QWidget* p
     grid->addWidget(ok_, kRows, 0, 1, kSpoilsSlots / kRows, Qt::AlignHCenter);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SpoilsDialog::okClicked);
+    focusCheckedButton(group_);
 }
 
 void SpoilsDialog::okClicked() {
@@ -44,7 +45,9 @@ void SpoilsDialog::okClicked() {
         accept();
         return;
     }
-    if (prompt_.ask("Really take nothing?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
+    // Mended: the box defaults to No, so a double Enter does not throw the spoils away.
+    if (prompt_.askWithDefault("Really take nothing?", Buttons::YesNo, Icon::Question,
+                               Answer::No) == Answer::Yes) {
         accept();
     }
 }

@@ -38,6 +38,7 @@ InventoryDialog::InventoryDialog(Session& session, QWidget* parent)
     connect(examine_, &QPushButton::clicked, this, &InventoryDialog::examineClicked);
     connect(drop_, &QPushButton::clicked, this, &InventoryDialog::dropClicked);
     slots_[0]->setChecked(true);
+    focusCheckedButton(group_);
     relabel();
 }
 
@@ -69,6 +70,7 @@ void InventoryDialog::dropClicked() {
     }
     relabel();
     slots_[0]->setChecked(true);
+    focusCheckedButton(group_);
 }
 
 }  // namespace korvo::gui

@@ -34,7 +34,7 @@ ItemInfoDialog::ItemInfoDialog(const Item& item, QWidget* parent)
     tabs_->setUsesScrollButtons(false);  // every tab title shows in full
     tabs_->addTab(buildGeneralPage(item), tr("Item Info"));
     const unsigned bits[] = {item.ailments, item.enchantments, item.elements};
-    const BitKind kinds[] = {BitKind::Ailment, BitKind::Enchantment, BitKind::Element};
+    const BitKind kinds[] = {BitKind::Ailment, BitKind::ItemEnchantment, BitKind::Element};
     const std::vector<std::string_view> titles = describeItem(item).bitPageTitles;
     for (std::size_t page = 0; page < titles.size(); ++page) {
         auto* pictures = new BitPicturesPage(kinds[page], this);

@@ -39,6 +39,9 @@ AbilitiesDialog::AbilitiesDialog(Session& session, QWidget* parent)
     mimicButton_->setAccessibleName(mimicButton_->toolTip());
     grid->addWidget(magicButton_, abilityIndex(Ability::Magic), 1);
     grid->addWidget(mimicButton_, abilityIndex(Ability::Mimic), 1);
+    // Each "---" button is reached right after the ability of its row.
+    setTabOrder(boxes_[abilityIndex(Ability::Magic)], magicButton_);
+    setTabOrder(boxes_[abilityIndex(Ability::Mimic)], mimicButton_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     grid->addWidget(buttons, kRows, 0, 1, 3);

@@ -41,7 +41,14 @@ MagicDialog::MagicDialog(Session& session, QWidget* parent)
     }
     grid->addWidget(cast_, kHealingColumn % kRows, 2);
     cast_->setAutoDefault(false);
+    // The window keeps its size when the button comes and goes with the page.
+    QSizePolicy keepPlace = cast_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    cast_->setSizePolicy(keepPlace);
+    cast_->setText(QStringLiteral("888"));
+    cast_->setMinimumWidth(cast_->sizeHint().width());
     cast_->setToolTip(tr("Cast the healing spell"));
+    setTabOrder(boxes_.back(), cast_);  // the keyboard reaches it after the spells
     layout->addLayout(grid);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

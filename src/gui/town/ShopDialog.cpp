@@ -59,6 +59,8 @@ void ShopDialog::relabel() {
 void ShopDialog::refresh() {
     relabel();
     buttons_[0]->setChecked(true);
+    // The keyboard follows the check, so Enter and Space agree on the item.
+    focusCheckedButton(group_);
     browse_->setText(tabs_->currentIndex() == SellPage ? tr("Sell") : tr("Browse"));
 }
 

@@ -5,35 +5,29 @@
 
 #include "Pictures.h"
 #include "Text.h"
-#include "model/Bits.h"
+#include "info/PicturePlaces.h"
 
 namespace korvo::gui {
 
 namespace {
 
+template <typename Bits, std::size_t N>
+std::vector<unsigned> toVector(const std::array<Bits, N>& places) {
+    return {places.begin(), places.end()};
+}
+
 std::vector<unsigned> placeOrderOf(BitKind kind) {
-    using namespace korvo;
     switch (kind) {
-        case BitKind::Enchantment:
-            // The last row puts Enchantment15 before Enchantment14.
-            return {
-                Enchantment::Haste,        Enchantment::Armor,        Enchantment::Shield,
-                Enchantment::Regen,        Enchantment::Enchantment4, Enchantment::MpUp,
-                Enchantment::HpUp,         Enchantment::DoubleAttack, Enchantment::AutoParry,
-                Enchantment::Enchantment9, Enchantment::Reflect,      Enchantment::Invisible,
-                Enchantment::Concentrate,  Enchantment::Rage,         Enchantment::Enchantment15,
-                Enchantment::Enchantment14};
-        case BitKind::Element:
-            return {Element::Fire,  Element::Ice,   Element::Lightning, Element::Wind,
-                    Element::Water, Element::Earth, Element::Holy,      Element::Dark};
         case BitKind::Ailment:
+            return toVector(AILMENT_PLACES);
+        case BitKind::Enchantment:
+            return toVector(STATUS_ENCHANTMENT_PLACES);
+        case BitKind::ItemEnchantment:
+            return toVector(ITEM_ENCHANTMENT_PLACES);
+        case BitKind::Element:
             break;
     }
-    std::vector<unsigned> bits;
-    for (unsigned bit = 1; bit <= 0x8000; bit <<= 1) {
-        bits.push_back(bit);
-    }
-    return bits;
+    return toVector(ELEMENT_PLACES);
 }
 
 int bitIndex(unsigned bit) {
@@ -50,6 +44,7 @@ QString bitName(BitKind kind, unsigned bit) {
         case BitKind::Ailment:
             return toQString(AILMENT_NAMES[bitIndex(bit)]);
         case BitKind::Enchantment:
+        case BitKind::ItemEnchantment:
             return toQString(ENCHANTMENT_NAMES[bitIndex(bit)]);
         case BitKind::Element:
             return toQString(ELEMENT_NAMES[bitIndex(bit)]);
@@ -62,6 +57,7 @@ QString picturePath(BitKind kind, unsigned bit) {
         case BitKind::Ailment:
             return ailmentPicturePath(static_cast<AilmentSet>(bit));
         case BitKind::Enchantment:
+        case BitKind::ItemEnchantment:
             return enchantmentPicturePath(static_cast<EnchantmentSet>(bit));
         case BitKind::Element:
             return elementPicturePath(static_cast<ElementSet>(bit));

@@ -7,8 +7,8 @@ class QLabel;
 
 namespace korvo::gui {
 
-// Which of the three bit sets a page shows.
-enum class BitKind { Ailment, Enchantment, Element };
+// Which of the three bit sets a page shows; the item screen places two enchantments its own way.
+enum class BitKind { Ailment, Enchantment, ItemEnchantment, Element };
 
 // A grid with a place for every bit of one bit set: the picture of a bit stands in its place
 // when the bit is set, and the place stays empty when it is clear. Ailments and enchantments

@@ -49,6 +49,20 @@ QMessageBox::StandardButton escapeAnswer(Buttons buttons) {
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton toQt(Answer answer) {
+    switch (answer) {
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Answer::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
 Answer fromQt(int button) {
     switch (button) {
         case QMessageBox::Yes:
@@ -76,13 +90,17 @@ QWidget* MessageBoxPrompt::ownerWindow() const {
 }
 
 Answer MessageBoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    const bool question = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
+    return askWithDefault(text, buttons, icon, question ? Answer::Yes : Answer::Ok);
+}
+
+Answer MessageBoxPrompt::askWithDefault(std::string_view text, Buttons buttons, Icon icon,
+                                        Answer preset) {
     QMessageBox box(toQt(icon), QStringLiteral("Korvo"),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     toQt(buttons), ownerWindow());
     box.setEscapeButton(escapeAnswer(buttons));
-    box.setDefaultButton(buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel
-                             ? QMessageBox::Yes
-                             : QMessageBox::Ok);
+    box.setDefaultButton(toQt(preset));
     return fromQt(box.exec());
 }
 

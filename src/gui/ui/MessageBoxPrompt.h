@@ -15,6 +15,8 @@ public:
 
     void setParent(QWidget* parent) { parent_ = parent; }
     Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
+    Answer askWithDefault(std::string_view text, Buttons buttons, Icon icon,
+                          Answer preset) override;
 
 private:
     QWidget* ownerWindow() const;

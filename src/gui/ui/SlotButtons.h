@@ -19,13 +19,33 @@ std::array<QRadioButton*, N> addSlotButtons(QWidget* parent, QButtonGroup* group
     std::array<QRadioButton*, N> buttons{};
     const int rows = N / 2;
     const int width = parent->fontMetrics().averageCharWidth() * 24;
+    // An empty slot stands as tall as a named one, so rows stay evenly spaced and the window
+    // keeps its size whatever the names.
+    const int height = QRadioButton(QStringLiteral("Xg"), parent).sizeHint().height();
     for (int i = 0; i < N; ++i) {
         buttons[i] = new QRadioButton(parent);
-        buttons[i]->setMinimumWidth(width);
+        buttons[i]->setMinimumSize(width, height);
         group->addButton(buttons[i], i);
         grid->addWidget(buttons[i], i % rows, i < rows ? 0 : 1);
     }
     return buttons;
+}
+
+// Puts the keyboard on the checked button of `group`, so Enter and Space agree on what is chosen,
+// or, when none is checked, on the first enabled one, where Enter still chooses nothing. Returns
+// whether a button took the keyboard.
+inline bool focusCheckedButton(const QButtonGroup* group) {
+    QAbstractButton* target = group->checkedButton();
+    for (QAbstractButton* button : group->buttons()) {
+        if (target == nullptr && button->isEnabled()) {
+            target = button;
+        }
+    }
+    if (target == nullptr || !target->isEnabled()) {
+        return false;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // The caption of a slot button: the item's name as the game shows it. Radio buttons would take

@@ -1,0 +1,72 @@
+#include "HowToPlayDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace korvo::gui {
+
+namespace {
+
+// Kept in step with "First steps" and "Keys" in the README.
+QString howToPlayText() {
+    return QObject::tr(
+        "<h3>First steps</h3>"
+        "<p>A new hero fights with bare hands, and bare hands deal no damage: "
+        "prepare before you enter the Korvo.</p>"
+        "<ol>"
+        "<li><b>Shop</b>: on the Equipment page choose a weapon you can pay for (the Kitchen "
+        "Knife costs 20 of your 50 $), press Browse, then Yes to buy it.</li>"
+        "<li><b>Inventory</b>: choose the weapon and press Use/equip; it shows as R. Hand on "
+        "your panel.</li>"
+        "<li><b>Abilities</b>: spend your 40 starting points (Score) on abilities, or click HP, "
+        "MP, Pow, Spd or Mag on your panel to train them.</li>"
+        "<li><b>Korvo</b>: choose an opponent group and fight.</li>"
+        "</ol>"
+        "<h3>In battle</h3>"
+        "<p>The two bars beside the commands are the turn gauges, yours on the left and your "
+        "opponent's on the right. They fill with speed; whoever's gauge is full may act, and "
+        "the clock keeps running while you decide.</p>"
+        "<ul>"
+        "<li><b>Attack</b> strikes with your weapon.</li>"
+        "<li><b>Parry</b> waits in a defensive stance for the next blow.</li>"
+        "<li><b>Ability...</b> and <b>Item...</b> use what you have learned and carry.</li>"
+        "<li><b>Panic!</b> tries to escape; it only works when your skill power is well above "
+        "your opponent's.</li>"
+        "</ul>"
+        "<p>A victory brings the opponent's points and one item of the spoils.</p>"
+        "<h3>Between fights</h3>"
+        "<p>The <b>Apothecary</b> restores HP and MP and cures ailments for money. <b>Save</b> "
+        "keeps your hero; a hero who falls in the Korvo is lost back to the last save.</p>"
+        "<h3>Keys</h3>"
+        "<ul>"
+        "<li>Enter presses the highlighted button; Space checks the focused choice.</li>"
+        "<li>Alt with an underlined letter presses that button or choice.</li>"
+        "<li>Tab and Shift+Tab move between controls; the arrow keys move within a list.</li>"
+        "<li>Escape closes a screen or chooser, but never leaves a battle: use Panic!.</li>"
+        "<li>In battle: Alt+A Attack, Alt+P Parry, Alt+B Ability..., Alt+I Item..., "
+        "Alt+N Panic!.</li>"
+        "<li>F1 opens this page from any window; the battle waits while it is open.</li>"
+        "</ul>");
+}
+
+}  // namespace
+
+HowToPlayDialog::HowToPlayDialog(QWidget* parent) : QDialog(parent), page_(new QTextBrowser(this)) {
+    setWindowTitle(tr("How to play"));
+    auto* layout = new QVBoxLayout(this);
+    page_->setHtml(howToPlayText());
+    page_->setOpenLinks(false);
+    // Sized in lines of text, so the page grows with the font and the display scale.
+    const QFontMetrics metrics = fontMetrics();
+    page_->setMinimumSize(metrics.averageCharWidth() * 72, metrics.lineSpacing() * 30);
+    layout->addWidget(page_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Close)->setFocus();
+}
+
+}  // namespace korvo::gui
