@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "BattleArena.h"
 #include "ModalHelpers.h"
 #include "Prompt.h"
 #include "Random.h"
@@ -167,24 +168,6 @@ TEST(StatusPanelSpoken, TellsAChangedValue) {
     EXPECT_EQ(listener.count(QAccessible::NameChanged, hp), 1);
     EXPECT_EQ(listener.count(QAccessible::NameChanged, panel.scoreField()), 0);
 }
-
-// A hero (Spd 2) against a goblin (Spd 1): the hero is ready after ten ticks.
-struct Arena {
-    explicit Arena(std::vector<int> rolls = {}) : random(std::move(rolls)) {
-        hero.name = "Ann";
-        opponent.name = "Goblin";
-        opponent.spd = 1;
-        heroPanel.attach(hero, PanelSide::Hero);
-        opponentPanel.attach(opponent, PanelSide::Opponent);
-    }
-    Character hero;
-    Character opponent;
-    ScriptedRandom random;
-    ScriptedPrompt prompt;
-    StatusPanel heroPanel;
-    StatusPanel opponentPanel;
-    Session session{hero, prompt, random, {}, heroPanel};
-};
 
 void tickTimes(BattleDialog& screen, int ticks) {
     for (int tick = 0; tick < ticks; ++tick) {
