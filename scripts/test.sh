@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, builds, runs every test, builds and runs every
 # test again under AddressSanitizer and UndefinedBehaviorSanitizer, runs each fuzz target briefly
-# from its corpus, then builds the Debian package and checks it.
+# from its corpus, then builds the Debian package and checks it, and builds the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,3 +24,7 @@ bash scripts/fuzz.sh 15
 echo "== package: build and check"
 deb=$(bash scripts/package.sh)
 bash scripts/check-package.sh "$deb"
+
+# The benchmarks are only run by hand, but they must keep building with the optimised game.
+echo "== bench: build"
+cmake --build --preset release --parallel "$jobs" --target korvo_battle_bench
