@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "model/Bits.h"
 
@@ -24,13 +25,11 @@ inline constexpr std::array<EnchantmentSet, 16> STATUS_ENCHANTMENT_PLACES = {
     Enchantment::Enchantment15};
 
 // Kept on purpose: the item screen's last row puts Enchantment15 before Enchantment14.
-inline constexpr std::array<EnchantmentSet, 16> ITEM_ENCHANTMENT_PLACES = {
-    Enchantment::Haste,        Enchantment::Armor,        Enchantment::Shield,
-    Enchantment::Regen,        Enchantment::Enchantment4, Enchantment::MpUp,
-    Enchantment::HpUp,         Enchantment::DoubleAttack, Enchantment::AutoParry,
-    Enchantment::Enchantment9, Enchantment::Reflect,      Enchantment::Invisible,
-    Enchantment::Concentrate,  Enchantment::Rage,         Enchantment::Enchantment15,
-    Enchantment::Enchantment14};
+inline constexpr std::array<EnchantmentSet, 16> ITEM_ENCHANTMENT_PLACES = [] {
+    auto places = STATUS_ENCHANTMENT_PLACES;
+    std::swap(places[14], places[15]);
+    return places;
+}();
 
 inline constexpr std::array<ElementSet, 8> ELEMENT_PLACES = {
     Element::Fire,  Element::Ice,   Element::Lightning, Element::Wind,
