@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "CaseName.h"
+#include "Goblins.h"
 #include "ModalHelpers.h"
 #include "Prompt.h"
 #include "Random.h"
@@ -37,18 +38,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Fifteen goblins of 5 HP and Spd 1, each carrying a ring worth 40 in its first inventory slot.
-std::vector<Character> goblins() {
-    Character goblin;
-    goblin.name = "Goblin";
-    goblin.hp = goblin.maxHp = 5;
-    goblin.spd = 1;
-    goblin.points = 15;
-    goblin.inventory[0] = korvo::test::accessory("Goblin Ring");
-    goblin.inventory[0].value = 40;
-    return std::vector<Character>(kOpponentsNeeded, goblin);
-}
-
 // A game folder with the two data files, a scripted prompter and generator, and a game.
 class GameAppTest : public ::testing::Test {
 protected:
@@ -56,7 +45,7 @@ protected:
         std::vector<Item> items(33, korvo::test::accessory("Trinket"));
         items[0] = Item{};
         folder.write("ITEM.DAT", writeItemFile(items));
-        folder.write("OPP.DAT", writeOpponentFile(goblins()));
+        folder.write("OPP.DAT", writeOpponentFile(korvo::test::goblins()));
     }
     void TearDown() override { itemDatabase().reset(); }
 

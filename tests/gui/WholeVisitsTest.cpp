@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Goblins.h"
 #include "KeyboardPlayer.h"
 #include "Random.h"
 #include "TempFolder.h"
@@ -38,19 +39,6 @@ namespace {
 using test::boxSays;
 using test::inFront;
 
-// Fifteen goblins of 5 HP, Spd 1 and Pow 10 (one blow fells a new hero), each carrying a ring.
-std::vector<Character> goblins() {
-    Character goblin;
-    goblin.name = "Goblin";
-    goblin.hp = goblin.maxHp = 5;
-    goblin.spd = 1;
-    goblin.pow = 10;
-    goblin.points = 15;
-    goblin.inventory[0] = korvo::test::accessory("Goblin Ring");
-    goblin.inventory[0].value = 40;
-    return std::vector<Character>(kOpponentsNeeded, goblin);
-}
-
 // A game folder whose shop sells a knife on its first button, the goblins, and the game run by a
 // seeded generator with real message boxes, played by the keyboard player.
 class WholeVisit : public ::testing::Test {
@@ -61,7 +49,8 @@ protected:
         items[1] = korvo::test::weapon("Knife", 0, 1, 3);
         items[1].value = 20;
         folder.write("ITEM.DAT", writeItemFile(items));
-        folder.write("OPP.DAT", writeOpponentFile(goblins()));
+        // Pow 10: one blow fells a new hero.
+        folder.write("OPP.DAT", writeOpponentFile(korvo::test::goblins(10)));
         player.then("the name", inFront<NameEntryDialog>(), [](QWidget* front) {
             QTest::keyClicks(front->focusWidget(), "Ann");
             QTest::keyClick(front, Qt::Key_Return);
