@@ -83,5 +83,16 @@ TEST(BattleLog, ABattleWithoutItsHistoryGoesTheSameWay) {
     EXPECT_EQ(dropped.nextRoll, kept.nextRoll);
 }
 
+TEST(BattleLog, ABattleWithoutAnyLineGoesTheSameWay) {
+    const Outcome kept = fightFromSeed(LogHistory::Kept);
+    const Outcome unwritten = fightFromSeed(LogHistory::Unwritten);
+    ASSERT_NE(kept.end, BattleEnd::None);
+    EXPECT_EQ(unwritten.end, kept.end);
+    EXPECT_EQ(unwritten.lines, (std::array<std::string, BattleLog::kLines>{}));
+    EXPECT_EQ(unwritten.hero, kept.hero);
+    EXPECT_EQ(unwritten.opponent, kept.opponent);
+    EXPECT_EQ(unwritten.nextRoll, kept.nextRoll);
+}
+
 }  // namespace
 }  // namespace korvo

@@ -1,5 +1,6 @@
 #include "Replay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Prompt.h"
@@ -87,8 +88,9 @@ const char* endName(BattleEnd end) {
 
 class Replayer {
 public:
-    explicit Replayer(const Scenario& scenario)
-        : hero_(scenario.hero),
+    Replayer(const Scenario& scenario, Ticking ticking)
+        : ticking_(ticking),
+          hero_(scenario.hero),
           opponent_(scenario.opponent),
           scripted_(scenario.rolls.value_or(std::vector<int>{})),
           seeded_(scenario.seed),
@@ -134,11 +136,11 @@ private:
     CommandResult perform(const Step& step, const std::string& where) {
         switch (step.kind) {
             case Step::Kind::Tick:
-                tick(where);
+                runClock(1, where);
                 return CommandResult::TurnUsed;
             case Step::Kind::Ticks:
-                for (int i = 0; i < step.count && battle_.ended() == BattleEnd::None; ++i) {
-                    tick(where);
+                for (int left = step.count; left > 0 && battle_.ended() == BattleEnd::None;) {
+                    left -= runClock(left, where);
                 }
                 return CommandResult::TurnUsed;
             case Step::Kind::Ready:
@@ -166,11 +168,11 @@ private:
     }
 
     void waitUntilReady(const std::string& where) {
-        for (int i = 0; i < kReadyTickLimit; ++i) {
+        for (int waited = 0; waited < kReadyTickLimit;) {
             if (battle_.isEnabled(Command::Attack) || battle_.ended() != BattleEnd::None) {
                 return;
             }
-            tick(where);
+            waited += runClock(kReadyTickLimit - waited, where);
         }
         if (!battle_.isEnabled(Command::Attack) && battle_.ended() == BattleEnd::None) {
             throw json::JsonError(where, "the hero's commands were not enabled within " +
@@ -178,16 +180,25 @@ private:
         }
     }
 
-    // One clock tick, counted against the scenario's limit.
-    void tick(const std::string& where) {
+    // Runs the clock for at most `most` ticks of a battle still going, to the next tick on which
+    // anything can happen, or one tick, as `ticking_` says; returns the ticks run. They count
+    // against the scenario's limit.
+    int runClock(int most, const std::string& where) {
         if (ticks_ >= kScenarioTickLimit) {
             throw json::JsonError(where, "the scenario takes more than " +
                                              std::to_string(kScenarioTickLimit) + " ticks in all");
         }
-        ++ticks_;
-        battle_.tick();
+        int ran = 1;
+        if (ticking_ == Ticking::OneByOne) {
+            battle_.tick();
+        } else {
+            ran = battle_.tickToNextEvent(std::min(most, kScenarioTickLimit - ticks_));
+        }
+        ticks_ += ran;
+        return ran;
     }
 
+    Ticking ticking_;
     int ticks_ = 0;
     Character hero_;
     Character opponent_;
@@ -203,9 +214,9 @@ private:
 
 }  // namespace
 
-Json replay(const Scenario& scenario) {
+Json replay(const Scenario& scenario, Ticking ticking) {
     itemDatabase().install(scenario.items);
-    Replayer replayer(scenario);
+    Replayer replayer(scenario, ticking);
     for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
         replayer.play(scenario.steps[i], json::elementPath("$.steps", i));
     }

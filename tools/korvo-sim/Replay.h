@@ -4,6 +4,7 @@
 
 #include "KorvoJson.h"
 #include "Scenario.h"
+#include "SimSeams.h"
 
 namespace korvo::sim {
 
@@ -23,8 +24,9 @@ inline constexpr int kScenarioTickLimit = 1'000'000;
 //
 // Installs the scenario's items as the program-wide item database. Throws json::JsonError at the
 // step ("$.steps[4]") that the screen would not allow, that ran out of rolls or that went on too
-// long.
-json::Json replay(const Scenario& scenario);
+// long. The clock's steps skip to the next tick on which anything can happen unless `ticking`
+// says one tick at a time; the output is the same.
+json::Json replay(const Scenario& scenario, Ticking ticking = Ticking::ToNextEvent);
 
 // Reads the scenario in `text` and plays it: what `korvo-sim replay` prints. Throws
 // json::JsonError for text that is not a scenario and for a step as above.

@@ -39,6 +39,11 @@ int filled(int gauge, int gain) {
     return std::min(gauge + gain, Battle::kFullGauge);
 }
 
+// How many ticks of `gain` leave `gauge` short of full.
+int ticksShortOfFull(int gauge, int gain) {
+    return gauge >= Battle::kFullGauge ? 0 : (Battle::kFullGauge - 1 - gauge) / gain;
+}
+
 int startingGauge(const Character& character) {
     return character.hasAbility(Ability::Quick) ? Battle::kFullGauge / 2 : 0;
 }
@@ -61,8 +66,33 @@ void Battle::tick() {
     if (ended_ != BattleEnd::None) {
         return;
     }
-    heroGauge_ = filled(heroGauge_, gaugeGain(fillFactor_, hero()));
-    opponentGauge_ = filled(opponentGauge_, gaugeGain(fillFactor_, opponent()));
+    tick(gaugeGain(fillFactor_, hero()), gaugeGain(fillFactor_, opponent()));
+}
+
+int Battle::tickToNextEvent(int maxTicks) {
+    if (ended_ != BattleEnd::None || maxTicks < 1) {
+        return 0;
+    }
+    // A gain of at least 1 fills any gauge within kFullGauge ticks.
+    const int heroGain = gaugeGain(fillFactor_, hero());
+    const int opponentGain = gaugeGain(fillFactor_, opponent());
+    int quiet = 0;
+    if (!heroSide_.isDefeated() && !opponentSide_.isDefeated()) {
+        quiet = std::min({ticksShortOfFull(heroGauge_, heroGain),
+                          ticksShortOfFull(opponentGauge_, opponentGain), maxTicks});
+    }
+    heroGauge_ += quiet * heroGain;
+    opponentGauge_ += quiet * opponentGain;
+    if (quiet == maxTicks) {
+        return quiet;
+    }
+    tick(heroGain, opponentGain);
+    return quiet + 1;
+}
+
+void Battle::tick(int heroGain, int opponentGain) {
+    heroGauge_ = filled(heroGauge_, heroGain);
+    opponentGauge_ = filled(opponentGauge_, opponentGain);
     if (heroGauge_ == kFullGauge) {
         readyHero();
     }
@@ -119,10 +149,6 @@ bool Battle::isEnabled(Command command) const {
         return false;
     }
     return command == Command::Item ? itemEnabled_ : commandsEnabled_;
-}
-
-void Battle::addLogLine(std::string line) {
-    log_.add(std::move(line));
 }
 
 void Battle::finishBattle() {

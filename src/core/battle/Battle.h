@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "battle/AttackResult.h"
 #include "battle/BattleLog.h"
@@ -28,7 +29,8 @@ enum class BattleEnd { None, Defeat, Victory, Mercy, Closed };
 // One battle between the hero and an opponent, without a window. Whoever drives it calls tick()
 // every 100 milliseconds (the screen stops its clock while a chooser is open) and the hero's
 // commands when the player chooses them, and shows the gauges, the log and the enabled commands
-// as the battle reports them.
+// as the battle reports them. A driver without a clock to show, as the tools are, may call
+// tickToNextEvent() instead and skip the ticks on which nothing can happen.
 //
 // Every roll goes through `random`, in the order the rules make them. Message boxes go through
 // `prompt`, the status screen of Sense through `screen`. When the battle ends, by a fallen side,
@@ -49,6 +51,13 @@ public:
     // sleeps on), a full opponent gauge lets the opponent act on one tick in three, and then a
     // fallen side ends the battle.
     void tick();
+    // Ticks until the first tick on which more than the gauges can change: one that fills a
+    // gauge (the hero is readied or sleeps on, a full opponent gauge rolls for its turn) or
+    // finds a side fallen (the battle ends). Runs at most `maxTicks` ticks and returns how many
+    // it ran (0 once the battle has ended). The ticks before that one only add each side's gain,
+    // which nothing changes while no one acts, so they are added at once: every roll, log line,
+    // gauge and ending is what as many calls of tick() give.
+    int tickToNextEvent(int maxTicks);
     // Poison and Regen on the hero, an empty gauge and disabled commands. Every command that
     // uses up the turn calls it.
     void endHeroTurn();
@@ -103,7 +112,15 @@ public:
     CommandResult useItem(int slot);
 
 private:
-    void addLogLine(std::string line);
+    // The clock tick with both sides' gains worked out.
+    void tick(int heroGain, int opponentGain);
+    // Writes a line joined from `pieces`; a log that writes nothing never joins them.
+    template <typename... Pieces>
+    void addLogLine(const Pieces&... pieces) {
+        if (log_.writes()) {
+            log_.add(joinLogPieces({std::string_view(pieces)...}));
+        }
+    }
     void enableCommands(bool on);
     void readyHero();
     void finishBattle();
@@ -114,8 +131,9 @@ private:
     // Why mayUseAbility says no.
     CommandResult abilityRefused(Ability ability) const;
 
-    // One attack of `attacker` on `target`, announced with `line`, and its report.
-    void strike(BattleSide& attacker, BattleSide& target, std::string line);
+    // One attack of `attacker` on `target`, announced ("You attack." or "The %s attacks."), and
+    // its report.
+    void strike(BattleSide& attacker, BattleSide& target);
     void reportResult(const AttackResult& result);
 
     // The opponent's turn (OpponentTurn.cpp).

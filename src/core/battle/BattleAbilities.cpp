@@ -63,7 +63,7 @@ CommandResult Battle::steal() {
             addLogLine("Can't carry anymore.");
         }
         if (hero().hasAbility(Ability::Mug)) {
-            strike(heroSide_, opponentSide_, "You attack.");
+            strike(heroSide_, opponentSide_);
         }
     }
     endHeroTurn();
@@ -124,7 +124,7 @@ CommandResult Battle::study() {
     if (!mayUseAbility(Ability::Study)) {
         return abilityRefused(Ability::Study);
     }
-    addLogLine("You study the " + opponent().name + ".");
+    addLogLine("You study the ", opponent().name, ".");
     bool seen = false;
     for (int attempt = 0; attempt < 8 && !seen; ++attempt) {
         const int skill = random_.below(kMimicSkillCount);

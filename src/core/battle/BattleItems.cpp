@@ -18,7 +18,7 @@ CommandResult Battle::useItem(int slot) {
         heroSide_.useMedicine(slot, prompt_);
         addLogLine("You applied the medicine.");
     } else if (isUsableInBattle(item)) {
-        addLogLine("You throw a " + item.displayName() + ".");
+        addLogLine("You throw a ", item.displayName(), ".");
         AttackResult result = heroSide_.throwItem(slot);
         opponentSide_.receive(result);
         reportResult(result);

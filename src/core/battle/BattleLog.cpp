@@ -4,7 +4,23 @@
 
 namespace korvo {
 
+std::string joinLogPieces(std::initializer_list<std::string_view> pieces) {
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces) {
+        length += piece.size();
+    }
+    std::string line;
+    line.reserve(length);
+    for (const std::string_view piece : pieces) {
+        line += piece;
+    }
+    return line;
+}
+
 void BattleLog::add(std::string line) {
+    if (!writes()) {
+        return;
+    }
     if (keeps_ == LogHistory::Kept) {
         history_.push_back(line);
     }

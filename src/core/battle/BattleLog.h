@@ -2,14 +2,21 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvo {
 
 // Whether a battle's log keeps every line written besides the eight on the screen. A replay
-// needs them all; a battle fought many times over for its outcome alone runs faster without.
-enum class LogHistory { Kept, Dropped };
+// needs them all; a battle fought many times over for its outcome alone runs faster without
+// them, and faster still when no line is written at all, not even the screen's eight (nobody
+// reads them).
+enum class LogHistory { Kept, Dropped, Unwritten };
+
+// The line that `pieces` make, one after the other.
+std::string joinLogPieces(std::initializer_list<std::string_view> pieces);
 
 // The battle's narration. The screen shows the last eight lines, the oldest at the top; a new
 // line pushes the top one out. Unless the history is dropped, every line written is also kept in
@@ -20,9 +27,12 @@ public:
 
     explicit BattleLog(LogHistory history = LogHistory::Kept) : keeps_(history) {}
 
+    // Whether lines are written at all: a log without them never needs a line made.
+    bool writes() const { return keeps_ != LogHistory::Unwritten; }
     void add(std::string line);
 
-    // The eight lines on the screen, top to bottom; lines not yet written are empty.
+    // The eight lines on the screen, top to bottom; lines not yet written are empty (all of them,
+    // when lines are unwritten).
     std::array<std::string, kLines> lines() const;
     // Every line written since the battle began; always empty when the history is dropped.
     const std::vector<std::string>& history() const { return history_; }

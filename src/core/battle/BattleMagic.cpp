@@ -13,8 +13,7 @@ CommandResult Battle::castSpell(int level, int column) {
     }
     AttackResult result = heroSide_.castSpell(level, column);
     // The line is written also when the spell then fails.
-    addLogLine(std::string(
-        SPELL_LINES[static_cast<std::size_t>(level)][static_cast<std::size_t>(column)]));
+    addLogLine(SPELL_LINES[static_cast<std::size_t>(level)][static_cast<std::size_t>(column)]);
     opponentSide_.receive(result);
     reportResult(result);
     endHeroTurn();
@@ -29,7 +28,7 @@ CommandResult Battle::useMimicSkill(int index) {
         return CommandResult::refused(why);
     }
     AttackResult result = heroSide_.useMimicSkill(index);
-    addLogLine(std::string(MIMIC_SKILL_LINES[static_cast<std::size_t>(index)]));
+    addLogLine(MIMIC_SKILL_LINES[static_cast<std::size_t>(index)]);
     if (index == kLifeSwitch) {
         heroSide_.switchHp(opponentSide_);
     }

@@ -43,6 +43,9 @@ std::string outcomeLine(const AttackResult& result) {
 }  // namespace
 
 void Battle::reportResult(const AttackResult& result) {
+    if (!log_.writes()) {
+        return;  // the report only writes lines
+    }
     addLogLine(outcomeLine(result));
     if (result.elementalEffect < 0) {
         addLogLine("Damage resisted!");
@@ -51,14 +54,18 @@ void Battle::reportResult(const AttackResult& result) {
     }
     for (const EffectLine& effect : EFFECT_LINES) {
         if ((result.effects & effect.ailment) != 0) {
-            addLogLine(std::string(effect.text));
+            addLogLine(effect.text);
         }
     }
 }
 
-void Battle::strike(BattleSide& attacker, BattleSide& target, std::string line) {
+void Battle::strike(BattleSide& attacker, BattleSide& target) {
     AttackResult result = attacker.prepareAttack();
-    addLogLine(std::move(line));
+    if (&attacker == &heroSide_) {
+        addLogLine("You attack.");
+    } else {
+        addLogLine("The ", opponent().name, " attacks.");
+    }
     target.receive(result);
     reportResult(result);
 }
@@ -77,9 +84,9 @@ CommandResult Battle::attack() {
         }
         return CommandResult::TurnKept;
     }
-    strike(heroSide_, opponentSide_, "You attack.");
+    strike(heroSide_, opponentSide_);
     if (hero().effectiveEnchantments(Enchantment::DoubleAttack) != 0) {
-        strike(heroSide_, opponentSide_, "You attack.");
+        strike(heroSide_, opponentSide_);
     }
     if (hero().effectiveEnchantments(Enchantment::AutoParry) != 0) {
         heroSide_.setParrying(true);

@@ -22,15 +22,14 @@ void Battle::opponentTurn() {
             return;
         }
         opponentSide_.setParrying(false);
-        const std::string line = "The " + opponent().name + " attacks.";
-        strike(opponentSide_, heroSide_, line);
+        strike(opponentSide_, heroSide_);
         if (opponent().effectiveEnchantments(Enchantment::DoubleAttack) != 0) {
-            strike(opponentSide_, heroSide_, line);
+            strike(opponentSide_, heroSide_);
         }
     }
     if (!attacks || opponent().effectiveEnchantments(Enchantment::AutoParry) != 0) {
         opponentSide_.setParrying(true);
-        addLogLine("The " + opponent().name + " awaits attack.");
+        addLogLine("The ", opponent().name, " awaits attack.");
     }
     opponentGauge_ = 0;
 }
@@ -38,9 +37,9 @@ void Battle::opponentTurn() {
 void Battle::opponentFightsCurse() {
     // Kept on purpose: a cursed opponent keeps its full gauge and tries again on a later tick,
     // suffering its Poison and Regen again on every try.
-    addLogLine("The " + opponent().name + " is cursed!");
+    addLogLine("The ", opponent().name, " is cursed!");
     if (random_.below(5) == 0) {
-        addLogLine("The " + opponent().name + " broke the curse!");
+        addLogLine("The ", opponent().name, " broke the curse!");
         opponent().cureAilments(Ailment::Curse);
     }
 }
