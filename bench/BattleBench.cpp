@@ -1,10 +1,11 @@
-// Battles of a new hero against the "Ruffians" of the game's content, fought as korvo-sim duel
-// fights them: the hero attacks whenever able.
+// Battles of heroes against groups of the game's content, fought as korvo-sim duel fights them: the
+// hero attacks whenever able, on one thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "Duel.h"
@@ -46,7 +47,29 @@ Character armedNewHero() {
     return hero;
 }
 
-void fightRuffians(benchmark::State& state, Character (*makeHero)()) {
+// The content's item of that name, or the empty item.
+Item contentItem(std::string_view name) {
+    for (const Item& item : itemDatabase().entries()) {
+        if (item.name == name) {
+            return item;
+        }
+    }
+    return Item{};
+}
+
+// A hero some way into the game: the README balance table's longsword hero (Longsword, Boiled
+// Leather, Pow 6, HP 20, Spd 4), who wins about half his battles against the mixed groups.
+Character midHero() {
+    Character hero = newHero();
+    hero.equipment[Slot::RightHand] = contentItem("Longsword");
+    hero.equipment[Slot::Armor] = contentItem("Boiled Leather");
+    hero.pow = 6;
+    hero.maxHp = hero.hp = 20;
+    hero.spd = 4;
+    return hero;
+}
+
+void fightGroup(benchmark::State& state, Character (*makeHero)(), int group) {
     const std::vector<Character>& opponents = content();
     if (opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
         state.SkipWithError("no OPP.DAT in the build folder");
@@ -54,11 +77,12 @@ void fightRuffians(benchmark::State& state, Character (*makeHero)()) {
     }
     const Character hero = makeHero();
     GameRandom random(1);
+    sim::Arena arena;
     std::int64_t ticks = 0;
     for (auto _ : state) {
-        const int entry = drawOpponentEntry(0, random);
+        const int entry = drawOpponentEntry(group, random);
         const sim::Fight fight =
-            sim::fight(hero, opponents[static_cast<std::size_t>(entry)], random);
+            arena.fight(hero, opponents[static_cast<std::size_t>(entry)], random);
         ticks += fight.ticks;
         benchmark::DoNotOptimize(fight);
     }
@@ -68,14 +92,19 @@ void fightRuffians(benchmark::State& state, Character (*makeHero)()) {
 }
 
 void NewHeroAgainstRuffians(benchmark::State& state) {
-    fightRuffians(state, newHero);
+    fightGroup(state, newHero, 0);
 }
 void ArmedNewHeroAgainstRuffians(benchmark::State& state) {
-    fightRuffians(state, armedNewHero);
+    fightGroup(state, armedNewHero, 0);
+}
+// Group 4, "Robots": from there on every group draws from all fifteen entries alike.
+void MidHeroAgainstMixedGroups(benchmark::State& state) {
+    fightGroup(state, midHero, 4);
 }
 
 BENCHMARK(NewHeroAgainstRuffians);
 BENCHMARK(ArmedNewHeroAgainstRuffians);
+BENCHMARK(MidHeroAgainstMixedGroups);
 
 }  // namespace
 }  // namespace korvo

@@ -1,28 +1,36 @@
 #include "Duel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <map>
+#include <exception>
+#include <stdexcept>
+#include <thread>
 
 #include "Prompt.h"
-#include "SimSeams.h"
 #include "battle/BattleScreen.h"
 #include "battle/Visit.h"
+#include "data/OpponentDatabase.h"
 
 namespace korvo::sim {
 
-Fight fight(const Character& hero, const Character& opponent, Random& random) {
-    Character fighter = hero;
-    Character foe = opponent;
+Fight Arena::fight(const Character& hero, const Character& opponent, Random& random) {
+    // Assigned, not built anew: the copies keep their names' storage from the last battle.
+    hero_ = hero;
+    opponent_ = opponent;
     CountingRandom counted(random, kFightRollLimit);
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     HeadlessScreen screen;
-    Battle battle(fighter, foe, counted, prompt, screen, LogHistory::Dropped);
+    Battle battle(hero_, opponent_, counted, prompt, screen, LogHistory::Unwritten);
     Fight result;
     try {
         while (battle.ended() == BattleEnd::None && result.ticks < kFightTickLimit) {
-            battle.tick();
-            ++result.ticks;
+            if (ticking_ == Ticking::OneByOne) {
+                battle.tick();
+                ++result.ticks;
+            } else {
+                result.ticks += battle.tickToNextEvent(kFightTickLimit - result.ticks);
+            }
             if (battle.isEnabled(Command::Attack)) {
                 battle.attack();
             }
@@ -34,35 +42,120 @@ Fight fight(const Character& hero, const Character& opponent, Random& random) {
     return result;
 }
 
-DuelReport duel(const Character& hero, const std::vector<Character>& opponents, int group,
-                int battles, std::uint32_t seed) {
-    GameRandom random(seed);
-    DuelReport report;
-    std::map<int, EntryTally> entries;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < battles; ++i) {
-        const int entry = drawOpponentEntry(group, random);
-        const Character& opponent = opponents.at(static_cast<std::size_t>(entry));
-        const Fight result = fight(hero, opponent, random);
-        EntryTally& tally = entries[entry];
-        tally.entry = entry;
-        tally.name = opponent.name;
-        ++tally.battles;
-        ++report.battles;
-        report.ticks += result.ticks;
+Fight fight(const Character& hero, const Character& opponent, Random& random, Ticking ticking) {
+    Arena arena(ticking);
+    return arena.fight(hero, opponent, random);
+}
+
+namespace {
+
+// Battles are handed out to the threads in blocks of this many.
+constexpr int kBlockBattles = 4096;
+
+// What one thread's battles came to; entry tallies by entry number.
+struct Tally {
+    int won = 0;
+    int lost = 0;
+    int unfinished = 0;
+    std::int64_t ticks = 0;
+    std::vector<int> battles;
+    std::vector<int> wins;
+
+    explicit Tally(std::size_t entries) : battles(entries), wins(entries) {}
+
+    void add(int entry, const Fight& result) {
+        const auto at = static_cast<std::size_t>(entry);
+        ++battles[at];
+        ticks += result.ticks;
         if (result.end == BattleEnd::Victory) {
-            ++tally.won;
-            ++report.won;
+            ++wins[at];
+            ++won;
         } else if (result.end == BattleEnd::Defeat) {
-            ++report.lost;
+            ++lost;
         } else {
-            ++report.unfinished;
+            ++unfinished;
         }
     }
+
+    void add(const Tally& other) {
+        won += other.won;
+        lost += other.lost;
+        unfinished += other.unfinished;
+        ticks += other.ticks;
+        for (std::size_t entry = 0; entry < battles.size(); ++entry) {
+            battles[entry] += other.battles[entry];
+            wins[entry] += other.wins[entry];
+        }
+    }
+};
+
+// Fights the blocks of battles that `next` hands out until none is left.
+void fightBlocks(const Character& hero, const std::vector<Character>& opponents, int group,
+                 int battles, std::uint32_t seed, std::atomic<std::int64_t>& next, Tally& tally) {
+    Arena arena;
+    for (std::int64_t first = next.fetch_add(kBlockBattles); first < battles;
+         first = next.fetch_add(kBlockBattles)) {
+        const auto last = std::min<std::int64_t>(battles, first + kBlockBattles);
+        for (std::int64_t i = first; i < last; ++i) {
+            GameRandom random(runSeed(seed, static_cast<std::uint32_t>(i)));
+            const int entry = drawOpponentEntry(group, random);
+            tally.add(entry, arena.fight(hero, opponents[static_cast<std::size_t>(entry)], random));
+        }
+    }
+}
+
+}  // namespace
+
+DuelReport duel(const Character& hero, const std::vector<Character>& opponents, int group,
+                int battles, std::uint32_t seed, int jobs) {
+    if (group < 0 || group >= kOpponentGroups ||
+        opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+        throw std::invalid_argument("duel: no such group, or too few opponents");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto threads = static_cast<std::size_t>(std::max(jobs, 1));
+    std::vector<Tally> tallies(threads, Tally(opponents.size()));
+    std::vector<std::exception_ptr> failures(threads);
+    std::atomic<std::int64_t> next = 0;
+    const auto work = [&](std::size_t job) {
+        try {
+            fightBlocks(hero, opponents, group, battles, seed, next, tallies[job]);
+        } catch (...) {
+            failures[job] = std::current_exception();
+            next = battles;  // the others stop after their block
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t job = 1; job < threads; ++job) {
+            helpers.emplace_back(work, job);
+        }
+        work(0);
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    Tally total(opponents.size());
+    for (const Tally& tally : tallies) {
+        total.add(tally);
+    }
+    DuelReport report;
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const auto& [entry, tally] : entries) {
-        report.entries.push_back(tally);
+    report.battles = battles;
+    report.won = total.won;
+    report.lost = total.lost;
+    report.unfinished = total.unfinished;
+    report.ticks = total.ticks;
+    for (std::size_t entry = 0; entry < opponents.size(); ++entry) {
+        if (total.battles[entry] != 0) {
+            report.entries.push_back({.entry = static_cast<int>(entry),
+                                      .name = opponents[entry].name,
+                                      .battles = total.battles[entry],
+                                      .won = total.wins[entry]});
+        }
     }
     return report;
 }

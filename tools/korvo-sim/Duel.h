@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SimSeams.h"
 #include "battle/Battle.h"
 #include "model/Character.h"
 
@@ -21,9 +22,29 @@ struct Fight {
     int ticks = 0;
 };
 
-// One battle of copies of `hero` and `opponent` in which the hero attacks whenever "Attack" is
-// enabled, pressing it once a tick, and does nothing else.
-Fight fight(const Character& hero, const Character& opponent, Random& random);
+// Fights battle after battle, each of fresh copies of the characters it is given, in which the
+// hero attacks whenever "Attack" is enabled, pressing it once a tick, and does nothing else. The
+// arena keeps its two copies from battle to battle and sets them again from the originals, so
+// that a battle allocates nothing.
+class Arena {
+public:
+    explicit Arena(Ticking ticking = Ticking::ToNextEvent) : ticking_(ticking) {}
+
+    Fight fight(const Character& hero, const Character& opponent, Random& random);
+
+    // The copies as the last battle left them.
+    const Character& hero() const { return hero_; }
+    const Character& opponent() const { return opponent_; }
+
+private:
+    Ticking ticking_;
+    Character hero_;
+    Character opponent_;
+};
+
+// One battle as an Arena fights it.
+Fight fight(const Character& hero, const Character& opponent, Random& random,
+            Ticking ticking = Ticking::ToNextEvent);
 
 // What the battles against one opponent entry came to.
 struct EntryTally {
@@ -44,9 +65,10 @@ struct DuelReport {
 };
 
 // Fights `battles` battles of fresh copies of `hero` against opponents drawn from `group` (0 to
-// 9) out of `opponents`, which must hold the entries the group draws, all with one generator
-// seeded with `seed`.
+// 9) out of `opponents`, which must hold the kOpponentsNeeded entries the groups draw. Battle i
+// draws its opponent and rolls with a generator of its own, seeded with runSeed(seed, i); the
+// battles are shared out among `jobs` threads, and the report is the same whatever their number.
 DuelReport duel(const Character& hero, const std::vector<Character>& opponents, int group,
-                int battles, std::uint32_t seed);
+                int battles, std::uint32_t seed, int jobs = 1);
 
 }  // namespace korvo::sim

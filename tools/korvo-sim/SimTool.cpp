@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "CommandLineTool.h"
 #include "Duel.h"
@@ -46,12 +47,15 @@ Replays and simulates the game's battles without a window.
       included) and 10000000 rolls; the step that passes a limit is an error.
       A name, log line or message that is not valid UTF-8 is printed as {"hex": "..."}, its
       bytes in hex, as korvo-data dump prints such names.
-  korvo-sim duel --hero FILE.plr --group N [--battles K] [--seed S] [--game-dir DIR]
+  korvo-sim duel --hero FILE.plr --group N [--battles K] [--seed S] [--jobs J]
+                 [--game-dir DIR]
       Fights K battles (default 1000) of fresh copies of the hero against opponents drawn
       from group N (0 to 9) out of DIR/OPP.DAT (DIR defaults to the working directory), the
-      hero attacking whenever able, with the game's generator seeded with S (default 1).
-      Prints the win rate overall and per opponent entry, the mean battle length in ticks
-      and the battles simulated per second.
+      hero attacking whenever able. Each battle has the game's generator to itself, seeded
+      from S (default 1) and the battle's number, and the battles are shared out among J
+      threads (1 to 256; default: one per processor core), so the numbers are the same for
+      the same S whatever J is. Prints the win rate overall and per opponent entry, the mean
+      battle length in ticks and the battles simulated per second.
   korvo-sim --help
       Prints this text.
 
@@ -62,11 +66,21 @@ usage.
 using tool::InputError;
 using tool::UsageError;
 
+// The most threads --jobs may ask for.
+constexpr int kMaxJobs = 256;
+
+// One thread per processor core.
+int defaultJobs() {
+    return static_cast<int>(
+        std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMaxJobs)));
+}
+
 struct DuelArguments {
     std::string hero;
     int group = 0;
     int battles = 1000;
     std::uint32_t seed = 1;
+    int jobs = defaultJobs();
     std::filesystem::path gameDir = ".";
 };
 
@@ -103,6 +117,8 @@ DuelArguments parseDuel(const std::vector<std::string>& args) {
             parsed.battles = static_cast<int>(numberArgument(option, value, 1, 100'000'000));
         } else if (option == "--seed") {
             parsed.seed = static_cast<std::uint32_t>(numberArgument(option, value, 0, 0xFFFFFFFF));
+        } else if (option == "--jobs") {
+            parsed.jobs = static_cast<int>(numberArgument(option, value, 1, kMaxJobs));
         } else if (option == "--game-dir") {
             parsed.gameDir = value;
         } else {
@@ -180,7 +196,7 @@ int duelCommand(const std::vector<std::string>& args, std::ostream& out) {
     const std::vector<Character> opponents = readOpponents(arguments.gameDir);
     loadItemDatabase(arguments.gameDir, itemDatabase());
     const DuelReport report =
-        duel(hero, opponents, arguments.group, arguments.battles, arguments.seed);
+        duel(hero, opponents, arguments.group, arguments.battles, arguments.seed, arguments.jobs);
     printDuel(arguments, hero, report, out);
     return tool::kSuccess;
 }
