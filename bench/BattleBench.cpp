@@ -77,12 +77,11 @@ void fightGroup(benchmark::State& state, Character (*makeHero)(), int group) {
     }
     const Character hero = makeHero();
     GameRandom random(1);
-    sim::Arena arena;
+    sim::Arena arena(hero, opponents);
     std::int64_t ticks = 0;
     for (auto _ : state) {
         const int entry = drawOpponentEntry(group, random);
-        const sim::Fight fight =
-            arena.fight(hero, opponents[static_cast<std::size_t>(entry)], random);
+        const sim::Fight fight = arena.fight(static_cast<std::size_t>(entry), random);
         ticks += fight.ticks;
         benchmark::DoNotOptimize(fight);
     }

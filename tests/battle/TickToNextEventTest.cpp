@@ -71,16 +71,30 @@ INSTANTIATE_TEST_SUITE_P(Battle, Skipping, ::testing::Values(
     test::CaseName{});
 // clang-format on
 
-TEST_F(BattleTest, AFullOpponentGaugeMakesEveryTickAnEvent) {
+// The goblin (Spd 2) is full at tick 10 and rolls on every tick from there; the hero (Spd 1) is
+// ready at tick 20.
+TEST_F(BattleTest, AWaitingOpponentRollsOnEveryTickWithoutStoppingTheClock) {
     hero.spd = 1;
     opponent.spd = 2;
-    rolls({1, 2, 1});  // the goblin does not act on ticks 10, 11 and 12
+    rolls({1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1});  // ticks 10 to 20: the goblin waits
     start();
-    EXPECT_EQ(battle->tickToNextEvent(100), 10);
+    EXPECT_EQ(battle->tickToNextEvent(100), 20);
+    EXPECT_EQ(battle->ticks(), 20);
+    EXPECT_TRUE(battle->isEnabled(Command::Attack));
     EXPECT_EQ(battle->opponentGauge(), Battle::kFullGauge);
-    EXPECT_EQ(battle->tickToNextEvent(100), 1);
-    EXPECT_EQ(battle->tickToNextEvent(100), 1);
+    EXPECT_TRUE(battle->log().history().empty());
+}
+
+TEST_F(BattleTest, TheOpponentsTurnStopsTheClock) {
+    hero.spd = 1;
+    opponent.spd = 2;
+    rolls({1, 2, 0, 1});  // waits on ticks 10 and 11, acts on tick 12 and parries
+    start();
+    EXPECT_EQ(battle->tickToNextEvent(100), 12);
+    EXPECT_EQ(battle->opponentGauge(), 0);
     EXPECT_EQ(battle->heroGauge(), 2160);
+    EXPECT_EQ(battle->log().history(), Lines{"The Goblin awaits attack."});
+    EXPECT_FALSE(battle->isEnabled(Command::Attack));
 }
 
 TEST_F(BattleTest, ACursedHerosKeptTurnIsAnEventOnEveryTick) {

@@ -226,14 +226,36 @@ struct Course {
     BattleEnd end = BattleEnd::None;
     int ticks = 0;
     std::uint64_t rolls = 0;
+    // Slots whose items the battle changed without saying so (BattleSide::changedItems).
+    std::uint16_t unmarkedItems = 0;
 
     bool operator==(const Course&) const = default;
 };
+
+// The slots of `after` whose items differ from `before`'s and are not in `marked`.
+std::uint16_t unmarked(const Character& before, const Character& after, std::uint16_t marked) {
+    std::uint16_t changed = 0;
+    for (int slot = 0; slot < kEquipmentSlots; ++slot) {
+        if (after.equipment[static_cast<std::size_t>(slot)] !=
+            before.equipment[static_cast<std::size_t>(slot)]) {
+            changed |= BattleSide::equipmentBit(slot);
+        }
+    }
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        if (after.inventory[static_cast<std::size_t>(slot)] !=
+            before.inventory[static_cast<std::size_t>(slot)]) {
+            changed |= BattleSide::inventoryBit(slot);
+        }
+    }
+    return static_cast<std::uint16_t>(changed & ~marked);
+}
 
 // Battle `seed` of random characters, its clock run as `ticking` says.
 Course randomBattle(std::uint32_t seed, Ticking ticking) {
     GameRandom maker(seed);
     Course course{.hero = randomCharacter(maker), .opponent = randomCharacter(maker)};
+    const Character hero = course.hero;
+    const Character opponent = course.opponent;
     GameRandom policy(seed ^ 0x5A5A5A5Au);
     GameRandom source(seed);
     sim::CountingRandom random(source, 1'000'000);
@@ -262,6 +284,9 @@ Course randomBattle(std::uint32_t seed, Ticking ticking) {
     course.opponentGauge = battle.opponentGauge();
     course.end = battle.ended();
     course.rolls = random.used();
+    course.unmarkedItems = static_cast<std::uint16_t>(
+        unmarked(hero, course.hero, battle.heroSide().changedItems()) |
+        unmarked(opponent, course.opponent, battle.opponentSide().changedItems()));
     return course;
 }
 
@@ -287,24 +312,26 @@ TEST_F(SkippingTicks, RandomBattlesOfTheContentGoAsTickingDoes) {
         ASSERT_EQ(skipped.decisions, ticked.decisions) << "battle seed " << seed;
         ASSERT_EQ(skipped.log, ticked.log) << "battle seed " << seed;
         ASSERT_TRUE(skipped == ticked) << "battle seed " << seed;
+        ASSERT_EQ(ticked.unmarkedItems, 0) << "battle seed " << seed;
         ended += ticked.end != BattleEnd::None ? 1 : 0;
     }
     // The battles must be real ones, most of them fought to an end.
     EXPECT_GT(ended, battles * 3 / 4);
 }
 
+// One arena fights battle after battle with the same copies, setting again what each battle
+// changed; each must go as a battle of fresh copies, ticked one by one.
 TEST_F(SkippingTicks, DuelFightsGoAsTickingDoesInOneArena) {
     const std::vector<Character>& opponents = content().opponents;
-    sim::Arena arena;
-    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        GameRandom maker(seed);
-        const Character hero = randomCharacter(maker);
-        const Character& opponent =
-            opponents[static_cast<std::size_t>(maker.below(static_cast<int>(opponents.size())))];
+    GameRandom maker(2);
+    const Character hero = randomCharacter(maker);
+    sim::Arena arena(hero, opponents);
+    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+        const auto entry = static_cast<std::size_t>(seed % opponents.size());
         GameRandom ticking(seed);
         GameRandom skipping(seed);
-        const sim::Fight ticked = sim::fight(hero, opponent, ticking, Ticking::OneByOne);
-        const sim::Fight skipped = arena.fight(hero, opponent, skipping);
+        const sim::Fight ticked = sim::fight(hero, opponents[entry], ticking, Ticking::OneByOne);
+        const sim::Fight skipped = arena.fight(entry, skipping);
         ASSERT_EQ(skipped.end, ticked.end) << "seed " << seed;
         ASSERT_EQ(skipped.ticks, ticked.ticks) << "seed " << seed;
         ASSERT_EQ(skipping.rand(), ticking.rand()) << "seed " << seed;

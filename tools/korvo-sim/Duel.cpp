@@ -14,37 +14,79 @@
 
 namespace korvo::sim {
 
-Fight Arena::fight(const Character& hero, const Character& opponent, Random& random) {
-    // Assigned, not built anew: the copies keep their names' storage from the last battle.
-    hero_ = hero;
-    opponent_ = opponent;
+Arena::Arena(const Character& hero, std::vector<Character> opponents, Ticking ticking)
+    : ticking_(ticking), hero_(hero) {
+    opponents_.reserve(opponents.size());
+    for (const Character& opponent : opponents) {
+        opponents_.emplace_back(opponent);
+    }
+}
+
+void Arena::Fighter::setAgain() {
+    // Everything but the items is small; the name is set again too, though no battle renames.
+    copy.enchantments = original.enchantments;
+    copy.ailments = original.ailments;
+    copy.abilities = original.abilities;
+    copy.spells = original.spells;
+    copy.mimicSkills = original.mimicSkills;
+    copy.hp = original.hp;
+    copy.mp = original.mp;
+    copy.maxHp = original.maxHp;
+    copy.maxMp = original.maxMp;
+    copy.pow = original.pow;
+    copy.spd = original.spd;
+    copy.mag = original.mag;
+    copy.points = original.points;
+    copy.money = original.money;
+    copy.name = original.name;
+    for (int slot = 0; slot < kEquipmentSlots; ++slot) {
+        if ((changedItems & BattleSide::equipmentBit(slot)) != 0) {
+            copy.equipment[static_cast<std::size_t>(slot)] =
+                original.equipment[static_cast<std::size_t>(slot)];
+        }
+    }
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        if ((changedItems & BattleSide::inventoryBit(slot)) != 0) {
+            copy.inventory[static_cast<std::size_t>(slot)] =
+                original.inventory[static_cast<std::size_t>(slot)];
+        }
+    }
+    changedItems = 0;
+}
+
+Fight Arena::fight(std::size_t entry, Random& random) {
+    Fighter& opponent = opponents_.at(entry);
+    hero_.setAgain();
+    opponent.setAgain();
     CountingRandom counted(random, kFightRollLimit);
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     HeadlessScreen screen;
-    Battle battle(hero_, opponent_, counted, prompt, screen, LogHistory::Unwritten);
+    Battle battle(hero_.copy, opponent.copy, counted, prompt, screen, LogHistory::Unwritten);
     Fight result;
     try {
-        while (battle.ended() == BattleEnd::None && result.ticks < kFightTickLimit) {
+        while (battle.ended() == BattleEnd::None && battle.ticks() < kFightTickLimit) {
             if (ticking_ == Ticking::OneByOne) {
                 battle.tick();
-                ++result.ticks;
             } else {
-                result.ticks += battle.tickToNextEvent(kFightTickLimit - result.ticks);
+                battle.tickToNextEvent(kFightTickLimit - battle.ticks());
             }
             if (battle.isEnabled(Command::Attack)) {
                 battle.attack();
             }
         }
+        result.end = battle.ended();
     } catch (const RollLimitReached&) {
-        return result;
+        result.end = BattleEnd::None;
     }
-    result.end = battle.ended();
+    result.ticks = battle.ticks();
+    hero_.changedItems = battle.heroSide().changedItems();
+    opponent.changedItems = battle.opponentSide().changedItems();
     return result;
 }
 
 Fight fight(const Character& hero, const Character& opponent, Random& random, Ticking ticking) {
-    Arena arena(ticking);
-    return arena.fight(hero, opponent, random);
+    Arena arena(hero, {opponent}, ticking);
+    return arena.fight(0, random);
 }
 
 namespace {
@@ -92,14 +134,14 @@ struct Tally {
 // Fights the blocks of battles that `next` hands out until none is left.
 void fightBlocks(const Character& hero, const std::vector<Character>& opponents, int group,
                  int battles, std::uint32_t seed, std::atomic<std::int64_t>& next, Tally& tally) {
-    Arena arena;
+    Arena arena(hero, opponents);
     for (std::int64_t first = next.fetch_add(kBlockBattles); first < battles;
          first = next.fetch_add(kBlockBattles)) {
         const auto last = std::min<std::int64_t>(battles, first + kBlockBattles);
         for (std::int64_t i = first; i < last; ++i) {
             GameRandom random(runSeed(seed, static_cast<std::uint32_t>(i)));
             const int entry = drawOpponentEntry(group, random);
-            tally.add(entry, arena.fight(hero, opponents[static_cast<std::size_t>(entry)], random));
+            tally.add(entry, arena.fight(static_cast<std::size_t>(entry), random));
         }
     }
 }

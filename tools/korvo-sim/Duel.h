@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,24 +23,35 @@ struct Fight {
     int ticks = 0;
 };
 
-// Fights battle after battle, each of fresh copies of the characters it is given, in which the
-// hero attacks whenever "Attack" is enabled, pressing it once a tick, and does nothing else. The
-// arena keeps its two copies from battle to battle and sets them again from the originals, so
-// that a battle allocates nothing.
+// Fights battle after battle of fresh copies of one hero against opponents of a list, in which
+// the hero attacks whenever "Attack" is enabled, pressing it once a tick, and does nothing else.
+// The arena keeps one copy of each character from battle to battle and before each battle sets
+// again only what the last one can have changed: the statistics and bit words, and the items the
+// battle reports it changed (BattleSide::changedItems). So a battle copies no item records it
+// did not touch and allocates nothing.
 class Arena {
 public:
-    explicit Arena(Ticking ticking = Ticking::ToNextEvent) : ticking_(ticking) {}
+    Arena(const Character& hero, std::vector<Character> opponents,
+          Ticking ticking = Ticking::ToNextEvent);
 
-    Fight fight(const Character& hero, const Character& opponent, Random& random);
-
-    // The copies as the last battle left them.
-    const Character& hero() const { return hero_; }
-    const Character& opponent() const { return opponent_; }
+    // A battle against opponent `entry` of the list.
+    Fight fight(std::size_t entry, Random& random);
 
 private:
+    // A character as it was given, and the copy the battles are fought with.
+    struct Fighter {
+        Character original;
+        Character copy;
+        std::uint16_t changedItems = 0;  // by the last battle
+
+        explicit Fighter(const Character& character) : original(character), copy(character) {}
+        // Makes the copy equal to the original again.
+        void setAgain();
+    };
+
     Ticking ticking_;
-    Character hero_;
-    Character opponent_;
+    Fighter hero_;
+    std::vector<Fighter> opponents_;
 };
 
 // One battle as an Arena fights it.

@@ -37,13 +37,15 @@ public:
 // the simulator rolling for hours.
 class CountingRandom final : public Random {
 public:
-    CountingRandom(Random& source, std::uint64_t limit) : source_(source), limit_(limit) {}
+    CountingRandom(Random& source, std::uint64_t limit)
+        : source_(source), game_(dynamic_cast<GameRandom*>(&source)), limit_(limit) {}
 
     int rand() override {
         if (used_ >= limit_) {
             throw RollLimitReached(limit_);
         }
-        const int value = source_.rand();
+        // The game's generator is called directly: most rolls of the tools come from it.
+        const int value = game_ != nullptr ? game_->rand() : source_.rand();
         ++used_;
         return value;
     }
@@ -51,6 +53,7 @@ public:
 
 private:
     Random& source_;
+    GameRandom* game_;
     std::uint64_t limit_;
     std::uint64_t used_ = 0;
 };

@@ -67,42 +67,59 @@ void Battle::tick() {
         return;
     }
     tick(gaugeGain(fillFactor_, hero()), gaugeGain(fillFactor_, opponent()));
+    ++ticks_;
 }
 
 int Battle::tickToNextEvent(int maxTicks) {
-    if (ended_ != BattleEnd::None || maxTicks < 1) {
+    if (ended_ != BattleEnd::None) {
         return 0;
     }
-    // A gain of at least 1 fills any gauge within kFullGauge ticks.
+    // Nothing changes the gains until someone acts. A gain of at least 1 fills any gauge within
+    // kFullGauge ticks.
     const int heroGain = gaugeGain(fillFactor_, hero());
     const int opponentGain = gaugeGain(fillFactor_, opponent());
-    int quiet = 0;
-    if (!heroSide_.isDefeated() && !opponentSide_.isDefeated()) {
-        quiet = std::min({ticksShortOfFull(heroGauge_, heroGain),
-                          ticksShortOfFull(opponentGauge_, opponentGain), maxTicks});
+    const bool fallen = heroSide_.isDefeated() || opponentSide_.isDefeated();
+    int ran = 0;
+    while (ran < maxTicks) {
+        const int quiet =
+            fallen ? 0
+                   : std::min({ticksShortOfFull(heroGauge_, heroGain),
+                               ticksShortOfFull(opponentGauge_, opponentGain), maxTicks - ran});
+        heroGauge_ += quiet * heroGain;
+        opponentGauge_ += quiet * opponentGain;
+        ran += quiet;
+        ticks_ += quiet;
+        if (ran == maxTicks) {
+            break;
+        }
+        const bool event = tick(heroGain, opponentGain);
+        ++ran;
+        ++ticks_;
+        if (event) {
+            break;
+        }
     }
-    heroGauge_ += quiet * heroGain;
-    opponentGauge_ += quiet * opponentGain;
-    if (quiet == maxTicks) {
-        return quiet;
-    }
-    tick(heroGain, opponentGain);
-    return quiet + 1;
+    return ran;
 }
 
-void Battle::tick(int heroGain, int opponentGain) {
+bool Battle::tick(int heroGain, int opponentGain) {
     heroGauge_ = filled(heroGauge_, heroGain);
     opponentGauge_ = filled(opponentGauge_, opponentGain);
+    bool event = false;
     if (heroGauge_ == kFullGauge) {
         readyHero();
+        event = true;
     }
     if (opponentGauge_ == kFullGauge && random_.below(3) == 0) {
         opponentTurn();
+        event = true;
     }
     // Only here, after both sides had their chance in this tick, does a fallen side end it.
     if (heroSide_.isDefeated() || opponentSide_.isDefeated()) {
         finishBattle();
+        event = true;
     }
+    return event;
 }
 
 void Battle::readyHero() {

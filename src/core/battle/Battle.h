@@ -51,12 +51,13 @@ public:
     // sleeps on), a full opponent gauge lets the opponent act on one tick in three, and then a
     // fallen side ends the battle.
     void tick();
-    // Ticks until the first tick on which more than the gauges can change: one that fills a
-    // gauge (the hero is readied or sleeps on, a full opponent gauge rolls for its turn) or
-    // finds a side fallen (the battle ends). Runs at most `maxTicks` ticks and returns how many
-    // it ran (0 once the battle has ended). The ticks before that one only add each side's gain,
-    // which nothing changes while no one acts, so they are added at once: every roll, log line,
-    // gauge and ending is what as many calls of tick() give.
+    // Ticks up to and including the next tick on which the battle changes beyond its gauges and
+    // rolls: one that fills the hero's gauge (he is readied, or sleeps on), on which the opponent
+    // takes its turn, or that finds a side fallen (the battle ends). The ticks before it only add
+    // each side's gain, which nothing changes while no one acts, and roll for a full opponent
+    // gauge that goes on waiting; the gains of a stretch without rolls are added at once. Runs at
+    // most `maxTicks` ticks and returns how many it ran (0 once the battle has ended): every
+    // roll, log line, gauge and ending is what as many calls of tick() give.
     int tickToNextEvent(int maxTicks);
     // Poison and Regen on the hero, an empty gauge and disabled commands. Every command that
     // uses up the turn calls it.
@@ -64,6 +65,8 @@ public:
     // A close request from the window system: the battle ends with both sides standing.
     void requestClose();
 
+    // The ticks the battle has run to their end, by either way.
+    int ticks() const { return ticks_; }
     int fillFactor() const { return fillFactor_; }
     int heroGauge() const { return heroGauge_; }
     int opponentGauge() const { return opponentGauge_; }
@@ -112,8 +115,9 @@ public:
     CommandResult useItem(int slot);
 
 private:
-    // The clock tick with both sides' gains worked out.
-    void tick(int heroGain, int opponentGain);
+    // The clock tick with both sides' gains worked out. Returns whether anything happened but the
+    // gains and a full opponent gauge's roll to wait on.
+    bool tick(int heroGain, int opponentGain);
     // Writes a line joined from `pieces`; a log that writes nothing never joins them.
     template <typename... Pieces>
     void addLogLine(const Pieces&... pieces) {
@@ -146,6 +150,7 @@ private:
     Prompt& prompt_;
     BattleScreen& screen_;
     int fillFactor_ = 1;
+    int ticks_ = 0;
     int heroGauge_ = 0;
     int opponentGauge_ = 0;
     bool commandsEnabled_ = false;

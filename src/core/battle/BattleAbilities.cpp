@@ -1,6 +1,7 @@
 // The abilities the hero can use in battle: Steal (with Mug), Sense, Chakra, Concentrate, Osmose
 // and Study.
 #include <algorithm>
+#include <iterator>
 
 #include "Battle.h"
 #include "Random.h"
@@ -59,6 +60,9 @@ CommandResult Battle::steal() {
         if (hero().addToInventory(*found)) {
             addLogLine("Stole an item!");
             found->clear();
+            heroSide_.markChangedItems(BattleSide::kWholeInventory);
+            opponentSide_.markChangedItems(
+                BattleSide::inventoryBit(static_cast<int>(std::distance(found, loot.rend()) - 1)));
         } else {
             addLogLine("Can't carry anymore.");
         }

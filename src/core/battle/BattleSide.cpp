@@ -69,6 +69,7 @@ void BattleSide::useAmmunition() {
     Item& right = character_.equipment[Slot::RightHand];
     if (right.isRange()) {
         right.consumeOne();
+        markChangedItems(equipmentBit(Slot::RightHand));
     }
 }
 

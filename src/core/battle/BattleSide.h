@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/AttackResult.h"
 #include "model/Character.h"
 
@@ -36,6 +38,21 @@ public:
     // Clears the battle-only ailments and the whole enchantment word. Poison, Curse, Bind,
     // Illness and the other lasting ailments stay.
     void release();
+
+    // The slots whose items this battle changed: bit s for equipment slot s, bit 5 + s for
+    // inventory slot s. Whoever fights battle after battle with the same copies of characters
+    // need only set these items again, and the statistics and bit words.
+    std::uint16_t changedItems() const { return changedItems_; }
+    static constexpr std::uint16_t equipmentBit(int slot) {
+        return static_cast<std::uint16_t>(1u << slot);
+    }
+    static constexpr std::uint16_t inventoryBit(int slot) {
+        return static_cast<std::uint16_t>(1u << (kEquipmentSlots + slot));
+    }
+    static constexpr std::uint16_t kWholeInventory = 0x7FE0;
+    void markChangedItems(std::uint16_t bits) {
+        changedItems_ = static_cast<std::uint16_t>(changedItems_ | bits);
+    }
 
     // Fallen: no hp left, or struck by Death whatever the hp.
     bool isDefeated() const;
@@ -85,6 +102,7 @@ private:
     Character& character_;
     Random& random_;
     bool parrying_ = false;
+    std::uint16_t changedItems_ = 0;
 };
 
 }  // namespace korvo

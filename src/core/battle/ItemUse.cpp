@@ -20,12 +20,14 @@ AttackResult BattleSide::throwItem(int slot) {
     result.effects = item.ailments;
     result.damage += rollDice(item.dice, item.sides);
     item.clear();  // thrown, it is gone whatever the target does
+    markChangedItems(inventoryBit(slot));
     return result;
 }
 
 void BattleSide::useMedicine(int slot, Prompt& prompt) {
     if (character_.inventory.at(static_cast<std::size_t>(slot)).category == Category::Medicine) {
         character_.useOrEquip(slot, prompt);
+        markChangedItems(inventoryBit(slot));
     }
 }
 
