@@ -81,6 +81,24 @@ int Battle::tickToNextEvent(int maxTicks) {
     const bool fallen = heroSide_.isDefeated() || opponentSide_.isDefeated();
     int ran = 0;
     while (ran < maxTicks) {
+        if (!fallen && opponentGauge_ == kFullGauge && heroGauge_ < kFullGauge - heroGain) {
+            // A tick on which the opponent's full gauge rolls and the hero's does not fill, as
+            // tick() runs it: unless the roll lets the opponent act, only the hero's gauge moves.
+            heroGauge_ += heroGain;
+            const bool acts = random_.below(3) == 0;
+            if (acts) {
+                opponentTurn();
+                if (heroSide_.isDefeated() || opponentSide_.isDefeated()) {
+                    finishBattle();
+                }
+            }
+            ++ran;
+            ++ticks_;
+            if (acts) {
+                break;
+            }
+            continue;
+        }
         const int quiet =
             fallen ? 0
                    : std::min({ticksShortOfFull(heroGauge_, heroGain),
