@@ -51,7 +51,12 @@ for row in "${heroes[@]}"; do
     for group in 0 1 2 3 4; do
         out=$("$sim_tool" duel --hero "$folder/$name.plr" --group "$group" --battles 10000 \
             --seed 1 --game-dir "$build")
-        line+=" $(sed -n 's/^won: [0-9]* (\(.*\))$/\1/p' <<<"$out") |"
+        cell=$(sed -n 's/^won: [0-9]* (\(.*\))$/\1/p' <<<"$out")
+        # Where a hero loses most Ruffian fights, the weakest of them (entry 0) tells more.
+        if [[ $group == 0 && ${cell%%.*} -gt 0 && ${cell%%.*} -lt 90 ]]; then
+            cell+=" ($(sed -n 's/^entry 0 \(.*\): won [0-9]* of [0-9]* (\(.*\))$/\1 \2/p' <<<"$out"))"
+        fi
+        line+=" $cell |"
     done
     echo "$line"
 done
