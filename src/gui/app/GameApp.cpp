@@ -1,9 +1,13 @@
 #include "GameApp.h"
 
+#include <QMessageBox>
+
+#include "HeroPanelKey.h"
 #include "HowToPlayKey.h"
 #include "MainMenuDialog.h"
 #include "NameEntryDialog.h"
 #include "Prompt.h"
+#include "battle/BattleDialog.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
 #include "data/Savegame.h"
@@ -53,6 +57,15 @@ bool GameApp::start() {
     if (name.empty()) {
         return false;
     }
+    // The town's screens stand right of the hero's panel, which stays in view; boxes stand over
+    // the window that asked, and the battle places itself.
+    placeWindowsOver(menu_.get(), [this](QWidget* window) {
+        if (window->parentWidget() == menu_.get() &&
+            qobject_cast<QMessageBox*>(window) == nullptr &&
+            qobject_cast<BattleDialog*>(window) == nullptr) {
+            standRightOf(window, panel_.get());
+        }
+    });
 
     loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
@@ -62,6 +75,7 @@ bool GameApp::start() {
     }
     session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
     answerHeroPanelClicks(*session_);
+    new HeroPanelKey(*panel_, *menu_, menu_.get());  // F2: the keyboard to the hero's panel
     panel_->attach(*hero_, PanelSide::Hero);
     panel_->show();
     panel_->refresh();
