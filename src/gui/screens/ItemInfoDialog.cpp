@@ -3,8 +3,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,16 +56,16 @@ ItemInfoDialog::ItemInfoDialog(const Item& item, QWidget* parent)
 int ItemInfoDialog::widestPagesWidth() const {
     int widest = 0;
     for (int category : {Category::Weapon, Category::Armor, Category::Medicine}) {
-        QTabBar titles;
-        titles.setFont(tabs_->tabBar()->font());
+        QTabWidget titles;
+        titles.setFont(tabs_->font());
         titles.setUsesScrollButtons(false);
-        titles.addTab(tr("Item Info"));
+        titles.addTab(new QWidget(&titles), tr("Item Info"));
         for (std::string_view title : describeItem(Item{.category = category}).bitPageTitles) {
-            titles.addTab(toQString(title));
+            titles.addTab(new QWidget(&titles), toQString(title));
         }
-        widest = std::max(widest, titles.sizeHint().width());
+        widest = std::max(widest, titles.minimumSizeHint().width());
     }
-    return widest + 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
+    return widest;
 }
 
 QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
