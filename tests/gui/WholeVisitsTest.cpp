@@ -307,9 +307,12 @@ TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {
     answer("Use 1 points to gain 1 Pow?");
     // Score and $ do nothing when pressed, so Tab passes them by; F2 goes back to the menu.
     QWidget* afterMag = nullptr;
+    QWidget* activeAfterTheBox = nullptr;
     player.then(
         "Pow trained", [this](QWidget* front) { return front == nullptr && game.hero()->pow == 1; },
         [&](QWidget*) {
+            // The closed box gave the keyboard back to the panel, with no window manager to do so.
+            activeAfterTheBox = QApplication::activeWindow();
             ValueField* mag = game.statusPanel()->statisticField(Statistic::Mag);
             mag->setFocus();
             QTest::keyClick(mag, Qt::Key_Tab);
@@ -329,6 +332,7 @@ TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {
               (QStringList{"Use 1 points to gain 1 Pow?", "Your game has been saved.",
                            "Save your game?", "Your game has been saved."}));
     EXPECT_EQ(afterMag, game.statusPanel()->equipmentField(Slot::RightHand));
+    EXPECT_EQ(activeAfterTheBox, game.statusPanel());
     // The town's screens stand right of the panel, which stays readable.
     EXPECT_GT(shopFrame.left(), game.statusPanel()->frameGeometry().right());
     Character saved;

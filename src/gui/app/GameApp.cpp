@@ -18,6 +18,7 @@
 #include "town/ApothecaryDialog.h"
 #include "town/HeroPanelClicks.h"
 #include "town/ShopDialog.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/Placement.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
@@ -27,6 +28,7 @@ namespace korvo::gui {
 GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolder)
     : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {
     new HowToPlayKey(this);  // F1 in every window, for the whole run
+    giveKeyboardBackOnClose(this);
 }
 
 GameApp::~GameApp() {
@@ -57,14 +59,18 @@ bool GameApp::start() {
     if (name.empty()) {
         return false;
     }
-    // The town's screens stand right of the hero's panel, which stays in view; boxes stand over
-    // the window that asked, and the battle places itself.
+    // The town's screens and their cards stand right of the hero's panel, which stays in view;
+    // boxes stand over the window that asked, and a battle places itself and what it opens.
     placeWindowsOver(menu_.get(), [this](QWidget* window) {
-        if (window->parentWidget() == menu_.get() &&
-            qobject_cast<QMessageBox*>(window) == nullptr &&
-            qobject_cast<BattleDialog*>(window) == nullptr) {
-            standRightOf(window, panel_.get());
+        if (qobject_cast<QMessageBox*>(window) != nullptr) {
+            return;
         }
+        for (QWidget* over = window; over != nullptr; over = over->parentWidget()) {
+            if (qobject_cast<BattleDialog*>(over) != nullptr) {
+                return;
+            }
+        }
+        standRightOf(window, panel_.get());
     });
 
     loadItemDatabase(gameFolder_, itemDatabase());

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -97,7 +98,32 @@ void turnPage(QTabBar* pages, int step) {
     }
 }
 
+// Watches every window of the application for dialogs that close.
+class KeyboardBack final : public QObject {
+public:
+    explicit KeyboardBack(QObject* owner) : QObject(owner) { qApp->installEventFilter(this); }
+    ~KeyboardBack() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            if (dialog != nullptr && dialog->isWindow() && dialog->parentWidget() != nullptr) {
+                QWidget* below = dialog->parentWidget()->window();
+                if (below->isVisible()) {
+                    below->activateWindow();
+                }
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void giveKeyboardBackOnClose(QObject* owner) {
+    new KeyboardBack(owner);
+}
 
 void moveCheckWithFocus(QButtonGroup* group) {
     new CheckFollowsFocus(group);

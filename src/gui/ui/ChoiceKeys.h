@@ -1,6 +1,7 @@
 #pragma once
 
 class QButtonGroup;
+class QObject;
 class QTabBar;
 
 namespace korvo::gui {
@@ -16,5 +17,10 @@ void moveCheckWithFocus(QButtonGroup* group);
 // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of `pages` from anywhere in its window, the last
 // page leading round to the first. Left and Right on the tab bar itself turn them as ever.
 void addPageKeys(QTabBar* pages);
+
+// When a dialog or message box closes, the window it stood over gets the keyboard back, so the
+// next key goes where the player looks. A window manager does so; without one nothing would
+// have the keyboard. Lasts as long as `owner`.
+void giveKeyboardBackOnClose(QObject* owner);
 
 }  // namespace korvo::gui

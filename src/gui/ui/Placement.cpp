@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace korvo::gui {
 
@@ -59,6 +60,11 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (window->isWindow() && window != owner_ && opensOver(window)) {
             place_(window);
+            // The place is the program's own, so the window manager keeps it rather than
+            // choosing one of its own.
+            if (QWindow* handle = window->windowHandle()) {
+                handle->setGeometry(window->geometry());
+            }
         }
         return false;
     }
