@@ -194,6 +194,38 @@ TEST(ChooserKeys, TabEntersTheSpoilsOnTheFirstItemAndTheArrowsMoveTheCheck) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+TEST(ChooserKeys, CtrlTabTurnsTheSpellPagesAndTheCheckStaysOnASpellThatCanBeCast) {
+    Character hero;
+    hero.spells[0][0] = 1;               // Fireball, 1 MP
+    hero.spells[1][kHealingColumn] = 1;  // Restoring, 6 MP
+    hero.maxMp = hero.mp = 10;
+    BattleMagicDialog chooser(hero);
+    KeyboardPlayer player;
+    QStringList seen;
+    player.then("the spell chooser", inFront<BattleMagicDialog>(), [&](QWidget*) {
+        const auto note = [&] {
+            QWidget* focused = chooser.focusWidget();
+            seen << (focused == chooser.levelTabs()
+                         ? QStringLiteral("tabs")
+                         : QString::number(chooser.spellButton(kHealingColumn) == focused));
+        };
+        note();  // on Fireball
+        QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        note();  // on Restoring, checked
+        QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        note();  // nothing learned on Lv 3: the keyboard waits on the tabs
+        QTest::keyClick(chooser.focusWidget(), Qt::Key_Left);
+        QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+        note();  // Tab enters Lv 2 on Restoring
+        QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
+    });
+    chooser.exec();
+    EXPECT_EQ(seen, (QStringList{"0", "1", "tabs", "1"}));
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.level(), 1);
+    EXPECT_EQ(chooser.column(), kHealingColumn);
+}
+
 TEST(OpponentListKeys, NothingIsFramedUntilTheFirstArrowSelects) {
     OpponentSelectDialog select;
     KeyboardPlayer player;

@@ -25,11 +25,7 @@ public:
         for (QAbstractButton* button : group->buttons()) {
             button->installEventFilter(this);
         }
-        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-            if (checked) {
-                enterOnChecked();
-            }
-        });
+        connect(group, &QButtonGroup::idToggled, this, [this] { enterOnChecked(); });
         enterOnChecked();
     }
 
@@ -67,17 +63,16 @@ private:
         }
     }
 
-    // Tab enters the group on the checked button, not on the one last focused.
+    // Tab enters the group on the checked button, not on the one last focused; with nothing
+    // checked, on the first that is enabled.
     void enterOnChecked() {
         QAbstractButton* checked = group_->checkedButton();
-        if (checked == nullptr) {
-            return;
-        }
         for (QAbstractButton* button : group_->buttons()) {
             if (button->isCheckable()) {
                 const Qt::FocusPolicy policy = button->focusPolicy();
-                button->setFocusPolicy(button == checked ? Qt::FocusPolicy(policy | Qt::TabFocus)
-                                                         : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+                const bool entry = checked == nullptr || button == checked;
+                button->setFocusPolicy(entry ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                             : Qt::FocusPolicy(policy & ~Qt::TabFocus));
             }
         }
     }
