@@ -1,9 +1,13 @@
 #include "GameApp.h"
 
+#include <QMessageBox>
+
+#include "HeroPanelKey.h"
 #include "HowToPlayKey.h"
 #include "MainMenuDialog.h"
 #include "NameEntryDialog.h"
 #include "Prompt.h"
+#include "battle/BattleDialog.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
 #include "data/Savegame.h"
@@ -14,6 +18,7 @@
 #include "town/ApothecaryDialog.h"
 #include "town/HeroPanelClicks.h"
 #include "town/ShopDialog.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/Placement.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
@@ -23,6 +28,7 @@ namespace korvo::gui {
 GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolder)
     : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {
     new HowToPlayKey(this);  // F1 in every window, for the whole run
+    giveKeyboardBackOnClose(this);
 }
 
 GameApp::~GameApp() {
@@ -53,6 +59,19 @@ bool GameApp::start() {
     if (name.empty()) {
         return false;
     }
+    // The town's screens and their cards stand right of the hero's panel, which stays in view;
+    // boxes stand over the window that asked, and a battle places itself and what it opens.
+    placeWindowsOver(menu_.get(), [this](QWidget* window) {
+        if (qobject_cast<QMessageBox*>(window) != nullptr) {
+            return;
+        }
+        for (QWidget* over = window; over != nullptr; over = over->parentWidget()) {
+            if (qobject_cast<BattleDialog*>(over) != nullptr) {
+                return;
+            }
+        }
+        standRightOf(window, panel_.get());
+    });
 
     loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
@@ -62,6 +81,7 @@ bool GameApp::start() {
     }
     session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
     answerHeroPanelClicks(*session_);
+    new HeroPanelKey(*panel_, *menu_, menu_.get());  // F2: the keyboard to the hero's panel
     panel_->attach(*hero_, PanelSide::Hero);
     panel_->show();
     panel_->refresh();
