@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoBattles", {"duel", "--hero", "Ann.plr", "--group", "0", "--battles", "0"}},
         UsageCase{"SeedAbove32Bits",
                   {"duel", "--hero", "Ann.plr", "--group", "0", "--seed", "4294967296"}},
+        UsageCase{"NoThreads", {"duel", "--hero", "Ann.plr", "--group", "0", "--jobs", "0"}},
+        UsageCase{"TooManyThreads", {"duel", "--hero", "Ann.plr", "--group", "0", "--jobs", "257"}},
         UsageCase{"OptionWithoutValue", {"duel", "--hero", "Ann.plr", "--group"}},
         UsageCase{"UnknownOption", {"duel", "--hero", "Ann.plr", "--group", "0", "--fast", "1"}},
         UsageCase{"StrayArgument", {"duel", "--hero", "Ann.plr", "--group", "0", "extra"}}),
@@ -305,6 +307,24 @@ TEST(KorvoSim, DuelsFromOneSeedGoTheSameWay) {
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(withoutSpeed(second.out), withoutSpeed(first.out));
     EXPECT_NE(first.out.find("battles: 50 (seed 77)\n"), std::string::npos) << first.out;
+}
+
+// Each battle has a generator of its own, so the threads' share of the battles does not matter;
+// 9,000 battles make three blocks, so three threads each fight some.
+TEST(KorvoSim, DuelsGoTheSameWayOnAnyNumberOfThreads) {
+    TempFolder folder;
+    writeGame(folder, [](int entry) { return opponentNamed(entry, 4 + entry % 3); });
+    const auto withoutSpeed = [](std::string out) { return out.substr(0, out.find("speed: ")); };
+    std::vector<std::string> outputs;
+    for (const char* jobs : {"1", "2", "3"}) {
+        const Outcome run = korvoSim(folder, {"duel", "--hero", "Ann.plr", "--group", "4",
+                                              "--battles", "9000", "--seed", "5", "--jobs", jobs});
+        ASSERT_EQ(run.status, 0) << run.err;
+        outputs.push_back(withoutSpeed(run.out));
+    }
+    EXPECT_EQ(outputs[1], outputs[0]);
+    EXPECT_EQ(outputs[2], outputs[0]);
+    EXPECT_EQ(countAfter(outputs[0], "battles: "), 9000);
 }
 
 TEST(KorvoSim, AnOpponentWithoutHpFallsOnTheFirstTick) {
