@@ -14,7 +14,7 @@
 
 namespace korvo::sim {
 
-Arena::Arena(const Character& hero, std::vector<Character> opponents, Ticking ticking)
+Arena::Arena(const Character& hero, const std::vector<Character>& opponents, Ticking ticking)
     : ticking_(ticking), hero_(hero) {
     opponents_.reserve(opponents.size());
     for (const Character& opponent : opponents) {

@@ -31,7 +31,7 @@ struct Fight {
 // did not touch and allocates nothing.
 class Arena {
 public:
-    Arena(const Character& hero, std::vector<Character> opponents,
+    Arena(const Character& hero, const std::vector<Character>& opponents,
           Ticking ticking = Ticking::ToNextEvent);
 
     // A battle against opponent `entry` of the list.
