@@ -156,6 +156,8 @@ TEST(BattleDialog, TheLogTakesTheFocusAndPgUpReadsBackFromTheCommands) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     for (int turn = 0; turn < 10; ++turn) {
         arena.readyHero(screen);
+        // After a command the keyboard comes back to "Attack" with the next turn, not to the log.
+        EXPECT_EQ(QApplication::focusWidget(), screen.commandButton(Command::Attack)) << turn;
         QTest::keyClick(screen.commandButton(Command::Parry), Qt::Key_Space);
     }
     screen.tick();
@@ -168,10 +170,14 @@ TEST(BattleDialog, TheLogTakesTheFocusAndPgUpReadsBackFromTheCommands) {
     EXPECT_EQ(screen.logView()->linesBack(), 0u);
     EXPECT_EQ(screen.logLines(), newest);
 
-    // Tab goes from the last command to the log, and the hero's turn leaves it there.
+    // Tab goes from the last command to the log, and the hero's turn leaves a player who reads
+    // back there.
+    arena.readyHero(screen);
     screen.commandButton(Command::Panic)->setFocus();
-    QTest::keyClick(&screen, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), screen.logView());
+    QTest::keyClick(screen.logView(), Qt::Key_PageUp);
+    QTest::keyClick(screen.commandButton(Command::Parry), Qt::Key_Space);
     arena.readyHero(screen);
     EXPECT_EQ(QApplication::focusWidget(), screen.logView());
 }

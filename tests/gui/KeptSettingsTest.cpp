@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
 #include "model/ItemDatabase.h"
+#include "ui/StatusPanel.h"
 
 namespace korvo::gui {
 namespace {
@@ -224,6 +226,23 @@ TEST(NameEntryDialog, DownOffersEverySavedHeroWhateverIsTyped) {
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->model()->rowCount(), 3);
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Cy");
+}
+
+TEST(MainMenuDialog, AltPOpensOptionsAndAltOStillPressesOk) {
+    StatusPanel panel;
+    MainMenuDialog menu(&panel);
+    QSignalSpy options(&menu, &MainMenuDialog::optionsRequested);
+    QSignalSpy chosen(&menu, &MainMenuDialog::choiceMade);
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    EXPECT_EQ(menu.optionsButton()->text().remove('&'), "Options...");
+    // A mnemonic clicks its button after a short animation.
+    QTest::keyClick(menu.windowHandle(), 'P', Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return options.count() == 1; }));
+    QTest::keyClick(menu.windowHandle(), 'O', Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chosen.count() == 1; }));
+    EXPECT_EQ(options.count(), 1);
 }
 
 TEST(OptionsDialog, ShowsTheOptionsItIsGivenAndReadsBackTheChoice) {

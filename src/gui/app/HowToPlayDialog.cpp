@@ -51,7 +51,7 @@ QString howToPlayText() {
         "<li>In battle, PgUp and PgDn (or the mouse wheel) read back through every line of the "
         "battle's log, End shows the newest again and Home the first; Tab reaches the log, so a "
         "screen reader reads it.</li>"
-        "<li><b>Options...</b> in the main menu chooses the battle clock, Active (the game's "
+        "<li><b>Options...</b> (Alt+P) in the main menu chooses the battle clock, Active (the game's "
         "own: the clock runs while you choose) or Wait (the clock stops while your turn is "
         "ready), and the battle speed, Slow, Normal or Fast. OK keeps the choice for the next "
         "runs too. When an assistive technology such as a screen reader is active and you have "

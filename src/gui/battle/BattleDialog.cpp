@@ -148,8 +148,8 @@ Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon
     // The box is read over the battle's last state, the blow that ended it included, with no
     // command offered behind it.
     screen_.showBattle();
-    for (QPushButton* button : screen_.buttons_) {
-        button->setEnabled(false);
+    for (int i = 0; i < kCommandCount; ++i) {
+        screen_.enableCommand(i, false);
     }
     const Answer answer = boxes_.ask(text, buttons, icon);
     screen_.showBattle();
@@ -198,16 +198,27 @@ void BattleDialog::showStatus(const Character& character) {
     StatusDialog(character, this).exec();
 }
 
+void BattleDialog::enableCommand(int command, bool on) {
+    QPushButton* button = buttons_[command];
+    // A command that is disabled with the keyboard on it lets go of the keyboard first, so that it
+    // does not pass on to the log; the next turn puts it back on a command.
+    if (!on && button->hasFocus()) {
+        button->clearFocus();
+    }
+    button->setEnabled(on);
+}
+
 void BattleDialog::showBattle() {
     for (int i = 0; i < kCommandCount; ++i) {
-        buttons_[i]->setEnabled(battle_->isEnabled(Command(i)));
+        enableCommand(i, battle_->isEnabled(Command(i)));
     }
     // When the hero's turn comes, the keyboard is on "Attack" unless it is on another command or
-    // the player is reading the log.
+    // the player is reading back through the log.
     QWidget* focused = focusWidget();
     const bool onCommand = focused != nullptr && focused->isEnabled() &&
                            std::find(buttons_.begin(), buttons_.end(), focused) != buttons_.end();
-    if (!onCommand && focused != log_ && commandButton(Command::Attack)->isEnabled()) {
+    const bool readingBack = focused == log_ && log_->linesBack() > 0;
+    if (!onCommand && !readingBack && commandButton(Command::Attack)->isEnabled()) {
         commandButton(Command::Attack)->setFocus();
     }
     heroGauge_->setValue(battle_->heroGauge());

@@ -84,6 +84,7 @@ private:
     bool useChosenMimicSkill();
     void itemClicked();
     void showBattle();
+    void enableCommand(int command, bool on);
     // Starts or stops the timer as the battle's clock says.
     void followClock();
 

@@ -109,6 +109,7 @@ void BattleLogView::showLines() {
         lines_[i]->setText(toQString(shown[i]));
     }
     setAccessibleDescription(back_ > 0 ? tr("Earlier lines; End shows the newest.") : QString());
+    update();
 }
 
 void BattleLogView::scrollTo(std::size_t back) {
@@ -175,8 +176,17 @@ void BattleLogView::wheelEvent(QWheelEvent* event) {
 
 void BattleLogView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    QStylePainter painter(this);
+    if (back_ > 0) {
+        // Newer lines wait below.
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        const int size = fontMetrics().height() / 2;
+        const QRect inside = contentsRect();
+        arrow.rect = QRect(inside.right() - size - 2, inside.bottom() - size - 2, size, size);
+        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+    }
     if (hasFocus()) {
-        QStylePainter painter(this);
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = contentsRect();
