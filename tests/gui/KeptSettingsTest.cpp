@@ -2,6 +2,10 @@
 // window. Each test has a settings folder of its own (see GuiTestMain.cpp).
 #include <gtest/gtest.h>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "Goblins.h"
 #include "ModalHelpers.h"
@@ -158,6 +163,58 @@ TEST_F(Restarts, AnUnreadableSettingsFileStartsWithTheDefaults) {
         GTEST_SKIP() << "the file stays readable (running as root)";
     }
     EXPECT_EQ(GameSettings::load().battleOptions(), BattleOptions{});
+}
+
+// Switches accessibility on while it lives, as a screen reader's bridge does.
+class AssistiveTechnology {
+public:
+    AssistiveTechnology() { platform()->setActive(true); }
+    ~AssistiveTechnology() { platform()->setActive(false); }
+    AssistiveTechnology(const AssistiveTechnology&) = delete;
+    AssistiveTechnology& operator=(const AssistiveTechnology&) = delete;
+
+private:
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+};
+
+TEST_F(Restarts, WaitIsTheDefaultWhileAnAssistiveTechnologyIsActive) {
+    const AssistiveTechnology screenReader;
+    ASSERT_TRUE(QAccessible::isActive());
+    auto game = startAs("Ann");
+    EXPECT_EQ(openOptions(*game, [](OptionsDialog& options) { options.reject(); }),
+              (BattleOptions{ClockMode::Wait, BattleSpeed::Normal}));
+}
+
+// Columns: the clock kept in the settings (none when empty), whether an assistive technology is
+// active, and the clock the game plays with.
+TEST(GameSettings, AKeptClockWinsOverTheAssistiveDefault) {
+    struct Case {
+        const char* kept;
+        bool assistive;
+        ClockMode clock;
+    };
+    const Case cases[] = {
+        {"", false, ClockMode::Active},      {"", true, ClockMode::Wait},
+        {"active", true, ClockMode::Active}, {"wait", false, ClockMode::Wait},
+        {"nonsense", true, ClockMode::Wait}, {"nonsense", false, ClockMode::Active},
+    };
+    for (const Case& c : cases) {
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "korvo", "korvo");
+            settings.clear();
+            if (*c.kept != '\0') {
+                settings.setValue("battle/clock", c.kept);
+            }
+        }
+        std::optional<AssistiveTechnology> screenReader;
+        if (c.assistive) {
+            screenReader.emplace();
+        }
+        EXPECT_EQ(GameSettings::load().battleOptions().clock, c.clock)
+            << '"' << c.kept << '"' << c.assistive;
+    }
 }
 
 void saveHeroNamed(const korvo::test::TempFolder& folder, const char* name, int secondsAgo) {
