@@ -50,8 +50,6 @@ public:
     bool clockRunning() const { return clock_.isActive(); }
     int clockPeriod() const { return clock_.interval(); }
 
-    const BattleClock& battleClock() const { return battleClock_; }
-
     // One tick of the battle clock, as the timer runs it; nothing while the clock is held.
     void tick();
 
