@@ -92,6 +92,7 @@ struct ReadBackCase {
     int wheel;
     QString top;
     QString bottom;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 TEST(BattleLogView, PgUpReadsBackAndEndShowsTheNewest) {
@@ -106,6 +107,7 @@ TEST(BattleLogView, PgUpReadsBackAndEndShowsTheNewest) {
         {"WheelUp", {}, 1, "10", "17"},
         {"WheelUpTwice", {}, 2, "7", "14"},
         {"HomeWheelDown", {Qt::Key_Home}, -1, "4", "11"},
+        {"KeypadPgUp", {Qt::Key_PageUp}, 0, "5", "12", Qt::KeypadModifier},
     };
     const BattleLog log = twentyLines();
     for (const ReadBackCase& c : cases) {
@@ -114,7 +116,7 @@ TEST(BattleLogView, PgUpReadsBackAndEndShowsTheNewest) {
         view.showLog(log);
         view.setFocus();
         for (const Qt::Key key : c.keys) {
-            QTest::keyClick(&view, key);
+            QTest::keyClick(&view, key, c.modifiers);
         }
         if (c.wheel != 0) {
             turnWheel(&view, c.wheel);

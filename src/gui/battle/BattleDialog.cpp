@@ -244,7 +244,8 @@ void BattleDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The log reads back from wherever the keyboard is.
-    if (event->modifiers() == Qt::NoModifier && log_->scrollByKey(event->key())) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        log_->scrollByKey(event->key())) {
         event->accept();
         return;
     }

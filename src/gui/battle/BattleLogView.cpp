@@ -151,7 +151,7 @@ bool BattleLogView::scrollByKey(int key) {
 }
 
 void BattleLogView::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier && scrollByKey(event->key())) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && scrollByKey(event->key())) {
         event->accept();
         return;
     }
