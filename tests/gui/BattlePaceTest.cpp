@@ -2,6 +2,11 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +145,49 @@ TEST(BattleLogView, ReadingBackKeepsTheViewWhileNewLinesWaitBelow) {
     QTest::keyClick(&view, Qt::Key_End);
     EXPECT_EQ(view.lines().back(), "21");
     EXPECT_TRUE(view.accessibleDescription().isEmpty());
+}
+
+// What a screen reader hears of the log's text changes while it lives.
+class TextChanges {
+public:
+    TextChanges() {
+        heard_ = &changes;
+        previous_ = QAccessible::installUpdateHandler(&record);
+        platform()->setActive(true);
+    }
+    ~TextChanges() {
+        platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        heard_ = nullptr;
+    }
+    TextChanges(const TextChanges&) = delete;
+    TextChanges& operator=(const TextChanges&) = delete;
+
+    QStringList changes;  // the new text of every update
+
+private:
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::TextUpdated) {
+            heard_->append(static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+        }
+    }
+    static inline QStringList* heard_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST(BattleLogView, AScreenReaderHearsTheLinesReadBack) {
+    const BattleLog log = twentyLines();
+    BattleLogView view;
+    view.showLog(log);
+    TextChanges heard;
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    QTest::keyClick(&view, Qt::Key_End);
+    QTest::keyClick(&view, Qt::Key_End);  // already there: nothing to hear
+    EXPECT_EQ(heard.changes,
+              (QStringList{"5\n6\n7\n8\n9\n10\n11\n12", "13\n14\n15\n16\n17\n18\n19\n20"}));
 }
 
 // Never rolls a 0: the goblin never acts and the hero parries again and again.
