@@ -10,6 +10,7 @@
 #include <QCompleter>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -30,6 +31,8 @@
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
 #include "app/OptionsDialog.h"
+#include "battle/BattleDialog.h"
+#include "battle/OpponentSelectDialog.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
@@ -163,6 +166,57 @@ TEST_F(Restarts, AnUnreadableSettingsFileStartsWithTheDefaults) {
         GTEST_SKIP() << "the file stays readable (running as root)";
     }
     EXPECT_EQ(GameSettings::load().battleOptions(), BattleOptions{});
+}
+
+// Counts the rolls of the game's generator.
+class CountedRandom final : public Random {
+public:
+    int rand() override {
+        ++taken;
+        return random_.rand();
+    }
+    std::size_t taken = 0;
+
+private:
+    GameRandom random_{7};
+};
+
+TEST_F(Restarts, TheKeptPaceIsTheBattlesPace) {
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "korvo", "korvo");
+        settings.setValue("battle/clock", "wait");
+        settings.setValue("battle/speed", "fast");
+    }
+    CountedRandom rolls;
+    GameApp game(rolls, prompt, folder.path());
+    test::onNextModal([](QDialog& dialog) {
+        dynamic_cast<NameEntryDialog&>(dialog).nameEdit()->setText("Ann");
+        dialog.accept();
+    });
+    ASSERT_TRUE(game.start());
+    int period = 0;
+    bool waited = false;
+    test::onNextModal([&](QDialog& select) {
+        dynamic_cast<OpponentSelectDialog&>(select).groups()->setCurrentRow(0);
+        test::onNextModal([&](QDialog& dialog) {
+            auto& battle = dynamic_cast<BattleDialog&>(dialog);
+            period = battle.clockPeriod();
+            // Goblins are slower than a new hero: the turn comes before any roll.
+            if (QTest::qWaitFor(
+                    [&] { return battle.commandButton(Command::Attack)->isEnabled(); })) {
+                const std::size_t taken = rolls.taken;
+                QTest::qWait(20 * period);
+                waited = rolls.taken == taken && !battle.clockRunning();
+            }
+            battle.done(QDialog::Rejected);
+        });
+        dynamic_cast<OpponentSelectDialog&>(select).okButton()->click();
+    });
+    game.mainMenu()->choiceButton(MainMenuDialog::Korvo)->setChecked(true);
+    game.mainMenu()->okButton()->click();
+    EXPECT_EQ(period, 50);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 // Switches accessibility on while it lives, as a screen reader's bridge does.
