@@ -1,10 +1,14 @@
 #include "GameApp.h"
 
+#include <QMessageBox>
+
+#include "HeroPanelKey.h"
 #include "HowToPlayKey.h"
 #include "MainMenuDialog.h"
 #include "NameEntryDialog.h"
 #include "OptionsDialog.h"
 #include "Prompt.h"
+#include "battle/BattleDialog.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
 #include "data/Savegame.h"
@@ -16,6 +20,7 @@
 #include "town/ApothecaryDialog.h"
 #include "town/HeroPanelClicks.h"
 #include "town/ShopDialog.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/Placement.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
@@ -29,6 +34,7 @@ GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolde
       gameFolder_(std::move(gameFolder)),
       settings_(GameSettings::load()) {
     new HowToPlayKey(this);  // F1 in every window, for the whole run
+    giveKeyboardBackOnClose(this);
 }
 
 GameApp::~GameApp() {
@@ -74,6 +80,19 @@ bool GameApp::start() {
         return false;
     }
     settings_.keepLastHero(toQString(name));
+    // The town's screens and their cards stand right of the hero's panel, which stays in view;
+    // boxes stand over the window that asked, and a battle places itself and what it opens.
+    placeWindowsOver(menu_.get(), [this](QWidget* window) {
+        if (qobject_cast<QMessageBox*>(window) != nullptr) {
+            return;
+        }
+        for (QWidget* over = window; over != nullptr; over = over->parentWidget()) {
+            if (qobject_cast<BattleDialog*>(over) != nullptr) {
+                return;
+            }
+        }
+        standRightOf(window, panel_.get());
+    });
 
     loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
@@ -83,6 +102,7 @@ bool GameApp::start() {
     }
     session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
     answerHeroPanelClicks(*session_);
+    new HeroPanelKey(*panel_, *menu_, menu_.get());  // F2: the keyboard to the hero's panel
     panel_->attach(*hero_, PanelSide::Hero);
     panel_->show();
     panel_->refresh();

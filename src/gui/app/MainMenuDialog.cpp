@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/ChoiceKeys.h"
 #include "ui/ProgramIcon.h"
 
 namespace korvo::gui {
@@ -29,6 +30,7 @@ MainMenuDialog::MainMenuDialog(QWidget* parent)
         grid->addWidget(buttons_[choice], choice / 2, choice % 2);
     }
     buttons_[choice_]->setChecked(true);
+    moveCheckWithFocus(group);
     grid->addWidget(ok_, kChoices / 2, 0, 1, 2, Qt::AlignHCenter);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);

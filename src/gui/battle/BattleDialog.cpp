@@ -81,6 +81,9 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
             &BattleDialog::abilityClicked);
     connect(commandButton(Command::Item), &QPushButton::clicked, this, &BattleDialog::itemClicked);
 
+    // Choosers, Sense's status screen and message boxes open in the middle of the battle.
+    placeWindowsOver(this, [this](QWidget* window) { centreOver(window, this); });
+
     clock_.setSingleShot(true);
     clock_.setInterval(battleClock_.periodMilliseconds());
     connect(&clock_, &QTimer::timeout, this, &BattleDialog::tick);
