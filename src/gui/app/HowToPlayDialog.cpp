@@ -29,7 +29,7 @@ QString howToPlayText() {
         "<h3>In battle</h3>"
         "<p>The two bars beside the commands are the turn gauges, yours on the left and your "
         "opponent's on the right. They fill with speed; whoever's gauge is full may act, and "
-        "the clock keeps running while you decide.</p>"
+        "the clock keeps running while you decide (unless you choose Wait in Options).</p>"
         "<ul>"
         "<li><b>Attack</b> strikes with your weapon.</li>"
         "<li><b>Parry</b> waits in a defensive stance for the next blow.</li>"
@@ -57,6 +57,15 @@ QString howToPlayText() {
         "<li>In battle: Alt+A Attack, Alt+P Parry, Alt+B Ability..., Alt+I Item..., "
         "Alt+N Panic!.</li>"
         "<li>F1 opens this page from any window; the battle waits while it is open.</li>"
+        "<li>In battle, PgUp and PgDn (or the mouse wheel) read back through every line of the "
+        "battle's log, End shows the newest again and Home the first; Tab reaches the log, so a "
+        "screen reader reads it.</li>"
+        "<li><b>Options...</b> (Alt+P) in the main menu chooses the battle clock, Active (the "
+        "game's "
+        "own: the clock runs while you choose) or Wait (the clock stops while your turn is "
+        "ready), and the battle speed, Slow, Normal or Fast. OK keeps the choice for the next "
+        "runs too. When an assistive technology such as a screen reader is active and you have "
+        "not chosen yet, Wait is the default.</li>"
         "</ul>");
 }
 

@@ -12,7 +12,9 @@
 namespace korvo::gui {
 
 MainMenuDialog::MainMenuDialog(QWidget* parent)
-    : QDialog(parent), ok_(new QPushButton(tr("&OK"), this)) {
+    : QDialog(parent),
+      ok_(new QPushButton(tr("&OK"), this)),
+      options_(new QPushButton(tr("O&ptions..."), this)) {
     setWindowTitle(tr("Main Menu"));
     setWindowIcon(programIcon());
     auto* grid = new QGridLayout(this);
@@ -33,6 +35,10 @@ MainMenuDialog::MainMenuDialog(QWidget* parent)
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     connect(ok_, &QPushButton::clicked, this, &MainMenuDialog::okClicked);
+    // Not one of the eight choices: it neither reads nor changes the checked one. Its key is Alt+P,
+    // as Alt+O is OK's.
+    grid->addWidget(options_, kChoices / 2 + 1, 0, 1, 2, Qt::AlignHCenter);
+    connect(options_, &QPushButton::clicked, this, &MainMenuDialog::optionsRequested);
 }
 
 void MainMenuDialog::okClicked() {
