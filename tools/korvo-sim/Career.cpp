@@ -83,6 +83,12 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
             payPoints(hero, opponent);
             takeSpoils(hero, opponent, policy.chooseSpoils(hero, opponent));
         }
+        if (won && record.firstVictory == 0) {
+            record.firstVictory = battle + 1;
+        }
+        if (won && battle < 10) {
+            ++record.winsOfFirstTen;
+        }
         const bool fell = hero.hp == 0;
         if (settings.events != nullptr) {
             settings.events->push_back(battleLine(battle + 1, group, opponent, won, fell));

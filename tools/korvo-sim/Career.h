@@ -33,6 +33,8 @@ struct CareerRecord {
     int battles = 0;  // fought; fewer than asked only when stuck
     bool stuck = false;
     std::int64_t ticks = 0;
+    int firstVictory = 0;    // the battle (from 1) of the first victory; 0 for none
+    int winsOfFirstTen = 0;  // victories in battles 1 to 10
     // The battle (counted from 1) at which each group's running win rate first reached each
     // milestone; 0 when it never did.
     std::array<std::array<int, kMilestonePercents.size()>, kClimbGroups> reached{};

@@ -96,6 +96,15 @@ CareerSummary summarise(const std::string& policy, int battles, std::uint32_t se
         fought += record.battles;
         bought.insert(record.bought.begin(), record.bought.end());
     }
+    std::vector<int> firstVictories;
+    std::vector<int> winsOfFirstTen;
+    for (const CareerRecord& record : records) {
+        firstVictories.push_back(record.firstVictory);
+        winsOfFirstTen.push_back(record.winsOfFirstTen);
+    }
+    summary.firstVictory = spreadOf(firstVictories);
+    std::sort(winsOfFirstTen.begin(), winsOfFirstTen.end());
+    summary.medianWinsOfFirstTen = atShare(winsOfFirstTen, 0.5);
     summary.meanTicks =
         static_cast<double>(ticks) / static_cast<double>(std::max<std::int64_t>(fought, 1));
     for (std::size_t g = 0; g < kClimbGroups; ++g) {
@@ -152,7 +161,10 @@ void printCareerTable(const CareerSummary& summary, std::ostream& out) {
         << summary.seed << ")\n"
         << "stuck: " << summary.stuck << " (" << kStuckReloads << " reloads of one save in a row)\n"
         << std::fixed << std::setprecision(1) << "mean battle: " << summary.meanTicks << " ticks ("
-        << summary.meanTicks * kSecondsPerTick << " s), plus " << kVisitSeconds << " s a visit\n\n";
+        << summary.meanTicks * kSecondsPerTick << " s), plus " << kVisitSeconds << " s a visit\n"
+        << "first victory: battle " << battleText(summary.firstVictory.low) << " / "
+        << battleText(summary.firstVictory.median) << " / " << battleText(summary.firstVictory.high)
+        << "; of the first 10 battles won: " << summary.medianWinsOfFirstTen << " (median)\n\n";
     out << "win rate over each group's latest " << kRecentFights
         << " fights: the battle at which it first reached 50 % and 80 %\n"
         << "(10th percentile / median / 90th percentile over the careers; - where not reached)\n\n";
@@ -223,6 +235,11 @@ json::Json careerJson(const CareerSummary& summary) {
             {"seed", summary.seed},
             {"stuck", summary.stuck},
             {"meanTicks", summary.meanTicks},
+            {"firstVictory",
+             {{"p10", optionalJson(summary.firstVictory.low)},
+              {"median", optionalJson(summary.firstVictory.median)},
+              {"p90", optionalJson(summary.firstVictory.high)}}},
+            {"winsOfFirstTen", summary.medianWinsOfFirstTen},
             {"visitSeconds", kVisitSeconds},
             {"hours", summary.hoursFor(summary.battles)},
             {"groups", groups},

@@ -40,6 +40,8 @@ struct CareerSummary {
     std::uint32_t seed = 0;
     int stuck = 0;
     double meanTicks = 0;  // per battle
+    Spread firstVictory;   // the battle of the first victory
+    int medianWinsOfFirstTen = 0;
     std::array<GroupSummary, kClimbGroups> groups;
     std::vector<int> sampledAt;      // battle numbers
     std::vector<int> medianMoney;    // at those battles

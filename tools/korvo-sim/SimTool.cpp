@@ -67,7 +67,8 @@ Replays and simulates the game's battles without a window.
         careful      as plain, but moves up at 80 % and parries below half HP
         spellcaster  learns Magic and the fire spells, trains Mag, MP and HP, casts
       A fallen hero goes back to the last save; a career reloaded 50 times in a row from one
-      save is stuck and ends. Prints, per group (Robots+ stands for every group from the
+      save is stuck and ends. Prints the battle of the first victory and the victories of
+      the first 10 battles, and, per group (Robots+ stands for every group from the
       Robots on, which all draw from every entry), the battle at which the win rate over the
       group's latest 20 fights first reached 50 % and 80 % (10th percentile, median and 90th
       percentile over the careers), the time a player would take (battles times the mean
