@@ -1,6 +1,7 @@
 #include "Policy.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "battle/Choosers.h"
@@ -185,21 +186,29 @@ void carryHealing(Town& town) {
     }
 }
 
+// The groups from the easiest to the hardest: the Robots and on draw from every entry, the
+// Warriors only from the strongest.
+constexpr std::array<int, kClimbGroups> kEasiestFirst = {0, 1, 2, 4, 3};
+
 // The Korvo group: the hardest whose latest fights were won at least `percent` % of the time,
-// with the next one tried now and then.
+// with the next harder one tried now and then.
 int climbingGroup(const Climb& climb, int battle, int percent) {
     int qualified = -1;
-    for (int group = 0; group < kClimbGroups; ++group) {
-        if (climb.reaches(group, percent)) {
-            qualified = group;
+    for (int rank = 0; rank < kClimbGroups; ++rank) {
+        if (climb.reaches(kEasiestFirst[static_cast<std::size_t>(rank)], percent)) {
+            qualified = rank;
         }
     }
-    const int next = qualified + 1;
-    if (qualified < 0 || next >= kClimbGroups) {
-        return std::max(qualified, 0);
+    if (qualified < 0) {
+        return kEasiestFirst[0];
     }
+    const int current = kEasiestFirst[static_cast<std::size_t>(qualified)];
+    if (qualified + 1 >= kClimbGroups) {
+        return current;
+    }
+    const int next = kEasiestFirst[static_cast<std::size_t>(qualified + 1)];
     const int every = climb.fights(next) < kFirstTries ? 2 : kTryNextEvery;
-    return battle % every == every - 1 ? next : qualified;
+    return battle % every == every - 1 ? next : current;
 }
 
 // Drinks the strongest healing item when hp is below a third; false when there is none.
@@ -348,15 +357,15 @@ protected:
     }
 
 private:
-    // Mag first, with MP and HP kept in step: the cheapest of Mag, MP and HP by price, MP and HP
-    // weighed double.
+    // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them.
     static Statistic nextCasterStep(const Character& hero) {
         const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
         Statistic best = Statistic::Mag;
-        for (const Statistic s : {Statistic::Mp, Statistic::Hp}) {
-            if (2 * price(s) < price(best)) {
-                best = s;
-            }
+        if (price(Statistic::Hp) < price(best)) {
+            best = Statistic::Hp;
+        }
+        if (2 * price(Statistic::Mp) < price(best)) {
+            best = Statistic::Mp;
         }
         return best;
     }

@@ -20,7 +20,9 @@ public:
     // Between fights, before choosing the group: heal, cure, sell, buy, put on, train, learn.
     virtual void prepare(Town& town) = 0;
     // The group (0 to 4; the Robots stand for every group that draws from all entries) of the
-    // next fight, from the results so far. `battle` counts the fights before this one.
+    // next fight, from the results so far. `battle` counts the fights before this one. The
+    // policies climb from the easiest group to the hardest: Ruffians, Fighters, Beasts, the
+    // Robots and on (every entry), Warriors (the strongest entries).
     virtual int chooseGroup(const Climb& climb, int battle) const = 0;
     // The hero's turn has come: press one command.
     virtual void act(Battle& battle) = 0;
