@@ -115,7 +115,8 @@ Climb climbOf(const std::vector<std::pair<int, int>>& winsAndFights) {
 }
 
 // Columns: the policy, wins and fights per group (latest 20 counted), the fight number, the
-// group chosen.
+// group chosen. The Robots and on, who draw from every entry, come before the Warriors, who
+// draw only from the strongest.
 TEST(CareerPolicies, ClimbToTheHardestGroupWonOftenEnough) {
     struct Case {
         const char* policy;
@@ -135,7 +136,9 @@ TEST(CareerPolicies, ClimbToTheHardestGroupWonOftenEnough) {
         {"plain",   {{20, 20}, {5, 20}},      23, 0},  // a group lost is tried every fifth fight
         {"plain",   {{20, 20}, {5, 20}},      24, 1},
         {"plain",   {{20, 20}, {12, 30}},     21, 2},  // the latest 20: 12 won, so on
-        {"plain",   {{20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}}, 7, 4},  // the top
+        {"plain",   {{20, 20}, {20, 20}, {20, 20}},          21, 4},  // after the Beasts, the
+        {"plain",   {{20, 20}, {20, 20}, {20, 20}, {}, {20, 20}}, 21, 3},  // Robots, then the
+        {"plain",   {{20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}}, 7, 3},  // Warriors
     };
     // clang-format on
     for (const Case& c : cases) {

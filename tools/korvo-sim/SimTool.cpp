@@ -63,7 +63,8 @@ Replays and simulates the game's battles without a window.
                      after each victory, sells the spoils unless they beat what is worn, buys
                      the best equipment affordable, trains HP and Pow first, then Spd, fights
                      the hardest group won 60 % of its latest 20 fights (trying the next one
-                     now and then), attacks, and drinks a healing item below a third of HP
+                     now and then; from the easiest: Ruffians, Fighters, Beasts, the Robots
+                     and on, Warriors), attacks, and drinks a healing item below a third of HP
         careful      as plain, but moves up at 80 % and parries below half HP
         spellcaster  learns Magic and the fire spells, trains Mag, MP and HP, casts
       A fallen hero goes back to the last save; a career reloaded 50 times in a row from one
