@@ -319,7 +319,7 @@ protected:
             const StockPlace elixir{ShopStock::Healing, 4};
             const StockPlace tea{ShopStock::Healing, 3};
             const Item strong = shopItem(elixir.stock, elixir.button);
-            if (!town.buyAndUse(missing >= strong.sides * 3 / 2 ? elixir : tea)) {
+            if (!town.buyAndUse(missing >= strong.sides ? elixir : tea)) {
                 town.cure(Cure::HealMp);
                 return;
             }
