@@ -11,6 +11,7 @@
 #include "Program.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "battle/BattleScreen.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "town/Shop.h"
@@ -175,6 +176,53 @@ TEST(CareerPolicies, SpoilsTakeAnUpgradeElseTheDearestItem) {
     EXPECT_EQ(plain->chooseSpoils(hero, opponent), 6);
 }
 
+// What the hero presses when his turn comes. Columns: the policy, hp of 30, whether he carries a
+// poultice; whether he drinks it, parries or attacks (the opponent's hp tells).
+TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulParryBelowHalf) {
+    ScopedItemDatabase database(townItems());
+    struct Case {
+        const char* policy;
+        int hp;
+        bool poultice;
+        bool drinks, parries;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"plain",       9, true,  true,  false},  // below a third: the poultice
+        {"plain",       9, false, false, false},  // nothing to drink: attack
+        {"plain",      10, true,  false, false},  // a third is not below it
+        {"careful",     9, true,  true,  false},
+        {"careful",    14, true,  false, true},   // below half: parry
+        {"careful",    15, true,  false, false},
+        {"spellcaster", 9, true,  true,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = 30;
+        hero.hp = c.hp;
+        hero.spd = 9;
+        hero.equipment[Slot::RightHand] = heroKnife();
+        if (c.poultice) {
+            hero.inventory[0] = townItems()[3];
+        }
+        Character rat = harmlessRats()[0];
+        rat.hp = rat.maxHp = 50;
+        SteadyRandom random(40);
+        ScriptedPrompt prompt({}, Unscripted::DefaultButton);
+        HeadlessScreen screen;
+        Battle battle(hero, rat, random, prompt, screen);
+        while (!battle.isEnabled(Command::Attack)) {
+            battle.tick();
+        }
+        sim::findPolicy(c.policy)->make()->act(battle);
+        const std::string what = std::string(c.policy) + " at " + std::to_string(c.hp);
+        EXPECT_EQ(battle.hero().inventory[0].isEmpty(), !c.poultice || c.drinks) << what;
+        EXPECT_EQ(battle.heroSide().parrying(), c.parries) << what;
+        EXPECT_EQ(battle.opponent().hp < 50, !c.drinks && !c.parries) << what;
+    }
+}
+
 // ---- Whole careers ----
 
 // Every purchase, training and battle of three fights against harmless rats, each line checked
@@ -310,6 +358,7 @@ TEST(KorvoSimCareer, DrawsThePictureWithoutADisplay) {
         {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", KORVO_SIM_PROGRAM,
          "career", "--game-dir", ".", "--careers", "2", "--battles", "30", "--plot", "climb.svg"});
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     const Bytes svg = folder.read("climb.svg");
     const std::string text(svg.begin(), svg.end());
     EXPECT_NE(text.find("<svg"), std::string::npos);

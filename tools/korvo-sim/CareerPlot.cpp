@@ -102,9 +102,24 @@ void drawLegend(QPainter& painter, const Axes& axes) {
     }
 }
 
+// Keeps Qt's own notes (such as a missing runtime folder, which the offscreen platform does not
+// need) off the tool's standard error while the picture is drawn.
+class QuietQt {
+public:
+    QuietQt() : previous_(qInstallMessageHandler(drop)) {}
+    ~QuietQt() { qInstallMessageHandler(previous_); }
+    QuietQt(const QuietQt&) = delete;
+    QuietQt& operator=(const QuietQt&) = delete;
+
+private:
+    static void drop(QtMsgType, const QMessageLogContext&, const QString&) {}
+    QtMessageHandler previous_;
+};
+
 }  // namespace
 
 std::string writeCareerPlot(const CareerSummary& summary, const std::filesystem::path& file) {
+    const QuietQt quiet;
     // Fonts need a GUI application; the offscreen platform needs no display.
     std::unique_ptr<QGuiApplication> application;
     if (QGuiApplication::instance() == nullptr) {
