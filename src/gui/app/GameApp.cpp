@@ -1,12 +1,12 @@
 #include "GameApp.h"
 
+#include "FallenDialog.h"
 #include "HowToPlayKey.h"
 #include "MainMenuDialog.h"
 #include "NameEntryDialog.h"
 #include "Prompt.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
-#include "data/Savegame.h"
 #include "model/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
 #include "screens/StatusDialog.h"
@@ -17,11 +17,15 @@
 #include "ui/Placement.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
+#include "ui/Text.h"
 
 namespace korvo::gui {
 
 GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolder)
-    : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {
+    : random_(random),
+      prompt_(prompt),
+      gameFolder_(std::move(gameFolder)),
+      savegames_(gameFolder_) {
     new HowToPlayKey(this);  // F1 in every window, for the whole run
 }
 
@@ -47,19 +51,14 @@ bool GameApp::start() {
     connect(menu_.get(), &MainMenuDialog::closeRequested, this, &GameApp::requestExit);
     connect(panel_.get(), &StatusPanel::closeRequested, this, &GameApp::requestExit);
 
-    NameEntryDialog nameEntry(menu_.get());
-    nameEntry.exec();
-    const std::string name = nameEntry.name();
+    const std::string name = askHeroName();
     if (name.empty()) {
         return false;
     }
 
     loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
-    hero_->name = name;
-    if (loadHero(*hero_, gameFolder_) == LoadResult::Corrupt) {
-        prompt_.tell(kSavegameCorruptText, Icon::None);
-    }
+    loadHeroNamed(name);
     session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
     answerHeroPanelClicks(*session_);
     panel_->attach(*hero_, PanelSide::Hero);
@@ -68,6 +67,51 @@ bool GameApp::start() {
     menu_->raise();
     menu_->activateWindow();
     return true;
+}
+
+std::string GameApp::askHeroName() {
+    NameEntryDialog nameEntry(menu_.get());
+    nameEntry.exec();
+    return nameEntry.name();
+}
+
+void GameApp::loadHeroNamed(const std::string& name) {
+    *hero_ = Character{};
+    hero_->name = name;
+    if (savegames_.load(*hero_) == LoadResult::Corrupt) {
+        prompt_.tell(kSavegameCorruptText, Icon::None);
+        // Mended: the damaged savegame was overwritten by the next save without a word.
+        prompt_.tell(damagedSavegameText(savegames_.damagedKeptAs()), Icon::None);
+    }
+}
+
+void GameApp::afterFall() {
+    // The fallen hero is lost back to the last save; the savegame was not touched.
+    for (;;) {
+        const std::string name = hero_->name;
+        FallenDialog fallen(toQString(name), savegames_.exists(name), menu_.get());
+        fallen.exec();
+        switch (fallen.choice()) {
+            case FallenDialog::Choice::LastSave:
+                loadHeroNamed(name);
+                break;
+            case FallenDialog::Choice::AnotherHero: {
+                const std::string another = askHeroName();
+                if (another.empty()) {
+                    continue;  // the name window was closed: choose again
+                }
+                loadHeroNamed(another);
+                break;
+            }
+            case FallenDialog::Choice::Quit:
+                quit();
+                return;
+        }
+        session_->refreshHero();
+        menu_->raise();
+        menu_->activateWindow();
+        return;
+    }
 }
 
 void GameApp::carryOut(int choice) {
@@ -80,7 +124,7 @@ void GameApp::carryOut(int choice) {
         case MainMenuDialog::Korvo:
             visitKorvo(*session_, *menu_);
             if (hero_->hp == 0) {
-                requestExit();
+                afterFall();
             }
             break;
         case MainMenuDialog::Abilities:
@@ -107,7 +151,7 @@ void GameApp::carryOut(int choice) {
 }
 
 bool GameApp::saveGame() {
-    if (saveHero(*hero_, gameFolder_) == SaveResult::Failed) {
+    if (savegames_.save(*hero_) == SaveResult::Failed) {
         // Mended: a savegame that could not be written was reported as saved.
         prompt_.tell("Your game could not be saved.", Icon::Stop);
         return false;

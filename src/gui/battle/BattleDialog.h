@@ -21,8 +21,8 @@ struct Session;
 
 // The battle screen: five commands, the two turn gauges and the eight-line log over the core's
 // battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser or a
-// message box of the battle is open. The screen has no caption bar and Escape does not end the
-// battle.
+// message box of the battle is open. The screen has no caption bar, and neither Escape nor a
+// close request ends the battle.
 class BattleDialog final : public QDialog, private BattleScreen {
     Q_OBJECT
 
