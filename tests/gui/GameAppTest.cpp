@@ -272,6 +272,22 @@ TEST_F(GameAppTest, SpoilsThatFindNoRoomArePaidAsMoney) {
                                      "You have no room for Goblin Ring, so you get 40 for it."}));
 }
 
+TEST_F(GameAppTest, AnIllHeroWhoWinsHearsThatThePointsAreWithheld) {
+    ASSERT_TRUE(startAs("Ann"));
+    game.hero()->pow = 10;
+    game.hero()->ailments = Ailment::Illness;
+    random = ScriptedRandom({0, 0, 99});
+    fightOnce([](SpoilsDialog& spoils) {
+        spoils.slotButton(5)->setChecked(true);
+        spoils.okButton()->click();
+    });
+    choose(MainMenuDialog::Korvo);
+    EXPECT_EQ(prompt.texts(), (Texts{"Congratulations, you win!",
+                                     "You are ill: the 15 points of this victory are lost."}));
+    EXPECT_EQ(game.hero()->points, 40);
+    EXPECT_EQ(game.hero()->inventory[0].name, "Goblin Ring");
+}
+
 // Plays one visit in which the hero falls in the first tick, then `fallen` on the window after
 // the fall.
 void fallOnce(std::function<void(FallenDialog&)> fallen) {
