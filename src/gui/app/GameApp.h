@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "GameSettings.h"
 #include "data/HeroSavegame.h"
 #include "model/Character.h"
 
@@ -39,6 +40,8 @@ public:
 
     // The main menu's close request: "Save your game?" unless the hero has fallen.
     void requestExit();
+    // "Options...": the battle options, kept when the player presses OK.
+    void showOptions();
 
 signals:
     // The run is over; the caller leaves the event loop.
@@ -61,6 +64,7 @@ private:
     Prompt& prompt_;
     std::filesystem::path gameFolder_;
     HeroSavegame savegames_;
+    GameSettings settings_;
     // Destroyed in the opposite order: the session, the menu, then the panel, then the hero.
     std::unique_ptr<Character> hero_;
     std::unique_ptr<StatusPanel> panel_;
