@@ -58,7 +58,7 @@ Item contentItem(std::string_view name) {
 }
 
 // A hero some way into the game: the README balance table's longsword hero (Longsword, Boiled
-// Leather, Pow 6, HP 20, Spd 4), who wins about half his battles against the mixed groups.
+// Leather, Pow 6, HP 20, Spd 4).
 Character midHero() {
     Character hero = newHero();
     hero.equipment[Slot::RightHand] = contentItem("Longsword");
