@@ -16,8 +16,9 @@ TEST(HeroName, PlainNamesAreTaken) {
 
 TEST(HeroName, NamesThatAreNoPlainFileNameAreRefused) {
     for (const std::string& name :
-         {std::string(), std::string(201, 'x'), std::string("a/b"), std::string("..\\ann"),
-          std::string("Ann\n"), std::string("A\0nn", 4), std::string("A\x7Fnn")}) {
+         {std::string(), std::string(" "), std::string("   "), std::string(201, 'x'),
+          std::string("a/b"), std::string("..\\ann"), std::string("Ann\n"), std::string("A\0nn", 4),
+          std::string("A\x7Fnn")}) {
         EXPECT_NE(heroNameProblem(name), "") << name;
     }
 }

@@ -3,7 +3,8 @@
 namespace korvo {
 
 std::string_view heroNameProblem(std::string_view name) {
-    if (name.empty()) {
+    // A blank name would make a savegame file named " .plr" that no one can tell apart.
+    if (name.find_first_not_of(' ') == std::string_view::npos) {
         return "Type a name for your hero.";
     }
     if (name.size() > kMaxHeroNameBytes) {

@@ -107,8 +107,8 @@ void GameApp::carryOut(int choice) {
 }
 
 bool GameApp::saveGame() {
-    if (saveHero(*hero_, gameFolder_) == SaveResult::Failed) {
-        // Mended: a savegame that could not be written was reported as saved.
+    if (saveHero(*hero_, gameFolder_) != SaveResult::Saved) {
+        // Mended: a save that wrote nothing was reported as saved.
         prompt_.tell("Your game could not be saved.", Icon::Stop);
         return false;
     }
