@@ -35,7 +35,7 @@ Item oddItem() {
               .enchantments = 0xFFFF,
               .ailments = 0x8001,
               .dice = -2147483647 - 1,
-              .sides = 2147483647,
+              .sides = kMaxItemSides,  // the most sides an item may have
               .plus = -5,
               .value = 3,
               .statBonus = -1,

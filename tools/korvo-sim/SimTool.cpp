@@ -13,6 +13,7 @@
 #include "KorvoJson.h"
 #include "Replay.h"
 #include "Scenario.h"
+#include "Version.h"
 #include "battle/Visit.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
@@ -54,6 +55,12 @@ Replays and simulates the game's battles without a window.
       and the battles simulated per second.
   korvo-sim --help
       Prints this text.
+  korvo-sim --version
+      Prints the game's version.
+
+Every file read may be at most 64 MiB (67108864 bytes); a larger one is refused at once. A
+key given twice in one object is refused, as is one the form does not have. Names from files
+are printed with control characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
 
 Exit status: 0 on success, 1 for an invalid scenario or file or a step not allowed, 2 for wrong
 usage.
@@ -138,7 +145,7 @@ std::vector<Character> readOpponents(const std::filesystem::path& folder) {
         case OpponentFolderRead::Fault::None:
             return std::move(read.opponents);
         case OpponentFolderRead::Fault::Missing:
-            throw InputError{file, "", "cannot be read"};
+            throw InputError{file, "", tool::whyUnreadable(read.path, "cannot be read")};
         case OpponentFolderRead::Fault::Damaged:
             throw InputError{file, "byte " + std::to_string(read.damage->offset),
                              read.damage->what};
@@ -156,7 +163,7 @@ std::string percent(int part, int whole) {
 
 void printDuel(const DuelArguments& arguments, const Character& hero, const DuelReport& report,
                std::ostream& out) {
-    out << "hero: " << hero.name << '\n'
+    out << "hero: " << tool::printable(hero.name) << '\n'
         << "group: " << arguments.group << ' '
         << OPPONENT_GROUP_NAMES[static_cast<std::size_t>(arguments.group)] << '\n'
         << "battles: " << report.battles << " (seed " << arguments.seed << ")\n"
@@ -164,8 +171,9 @@ void printDuel(const DuelArguments& arguments, const Character& hero, const Duel
         << "lost: " << report.lost << " (" << percent(report.lost, report.battles) << ")\n"
         << "unfinished: " << report.unfinished << '\n';
     for (const EntryTally& entry : report.entries) {
-        out << "entry " << entry.entry << " " << entry.name << ": won " << entry.won << " of "
-            << entry.battles << " (" << percent(entry.won, entry.battles) << ")\n";
+        out << "entry " << entry.entry << " " << tool::printable(entry.name) << ": won "
+            << entry.won << " of " << entry.battles << " (" << percent(entry.won, entry.battles)
+            << ")\n";
     }
     out << std::fixed << std::setprecision(1)
         << "mean length: " << static_cast<double>(report.ticks) / std::max(report.battles, 1)
@@ -194,6 +202,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         if (std::find(args.begin(), args.end(), "--help") != args.end() || args[0] == "-h") {
             out << kUsage;
+            return tool::kSuccess;
+        }
+        if (args[0] == "--version") {
+            out << "korvo-sim " << kGameVersion << '\n';
             return tool::kSuccess;
         }
         if (args[0] == "replay") {
