@@ -104,6 +104,35 @@ TEST_F(GameAppTest, ASavegameOfAnotherVersionIsCorruptAndLeftAlone) {
     EXPECT_EQ(savegame(), other);
 }
 
+// A hero file shared by someone else, whose stored name the name window refuses, is a damaged
+// savegame: the hero keeps the name typed, and Save writes that name's savegame and nothing else.
+TEST_F(GameAppTest, ASavegameStoringANameTheWindowRefusesIsCorrupt) {
+    for (const char* stored : {"../x", ""}) {
+        Character shared;
+        shared.name = stored;
+        shared.points = 999;
+        const Bytes bytes = writeSavegame(shared);
+        folder.write("Ann.plr", bytes);
+        prompt = ScriptedPrompt();
+        GameApp another{random, prompt, folder.path()};
+        test::onNextModal([](QDialog& dialog) {
+            auto& entry = dynamic_cast<NameEntryDialog&>(dialog);
+            entry.nameEdit()->setText("Ann");
+            entry.okButton()->click();
+        });
+        ASSERT_TRUE(another.start()) << stored;
+        EXPECT_EQ(another.hero()->name, "Ann") << stored;
+        EXPECT_EQ(another.hero()->points, 40) << stored;
+        another.mainMenu()->choiceButton(MainMenuDialog::Save)->setChecked(true);
+        another.mainMenu()->okButton()->click();
+        EXPECT_EQ(prompt.texts(), (Texts{"Savegame corrupt!", "Your game has been saved."}))
+            << stored;
+        EXPECT_EQ(savegame(), writeSavegame(*another.hero())) << stored;
+        EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "x.plr")) << stored;
+        EXPECT_FALSE(std::filesystem::exists(folder / ".plr")) << stored;
+    }
+}
+
 // Columns: the menu choice and the screen it opens.
 struct DispatchCase {
     const char* what;

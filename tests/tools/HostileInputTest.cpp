@@ -161,7 +161,9 @@ TEST(HostileInput, DuelEscapesTheNamesItPrints) {
     folder.write("ITEM.DAT", writeItemFile({Item{}}));
     std::vector<Character> opponents(kOpponentsNeeded);
     for (Character& opponent : opponents) {
-        opponent.name = "\x1b]0;owned\x07Rat\xC2\x9B" "2J";
+        opponent.name =
+            "\x1b]0;owned\x07Rat\xC2\x9B"
+            "2J";
         opponent.hp = opponent.maxHp = 1;
     }
     folder.write("OPP.DAT", writeOpponentFile(opponents));

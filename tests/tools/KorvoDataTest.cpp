@@ -10,6 +10,7 @@
 #include "Random.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "Version.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
@@ -100,6 +101,14 @@ TEST(KorvoData, HelpGoesToStandardOutput) {
     const Outcome run = korvoData(folder, {"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("korvo-data dump"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KorvoData, VersionIsTheGamesVersion) {
+    TempFolder folder;
+    const Outcome run = korvoData(folder, {"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "korvo-data " + std::string(kGameVersion) + "\n");
     EXPECT_EQ(run.err, "");
 }
 
