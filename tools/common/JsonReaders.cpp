@@ -1,7 +1,7 @@
 #include "JsonReaders.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <functional>
 #include <utility>
 
 namespace korvo::json {
@@ -98,8 +98,62 @@ namespace {
 // nlohmann's error numbers: a syntax error, and a number too large to hold.
 constexpr int kNumberOverflow = 406;
 
+// The keys an object has taken, as the indexes of its members: a flat hash table with room for
+// twice as many, so that finding a key takes one probe or a few, and growing it never reads a
+// key again. An object of a million keys is read in time linear in its keys.
+class KeySet {
+public:
+    // Adds the key of member `index`, `keyAt(index)`; false when an earlier member has it.
+    template <typename KeyAt>
+    bool add(std::size_t index, KeyAt&& keyAt) {
+        if ((count_ + 1) * 2 > slots_.size()) {
+            grow();
+        }
+        const std::string_view key = keyAt(index);
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.member == 0) {
+                slot = Slot{hash, static_cast<std::uint32_t>(index + 1)};
+                ++count_;
+                return true;
+            }
+            if (slot.hash == hash && keyAt(slot.member - 1) == key) {
+                return false;
+            }
+        }
+    }
+
+private:
+    // Eight bytes a slot, so that the table stays small; a document within the file size limit
+    // holds far fewer than 2^32 members.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t member = 0;  // the member's index + 1; 0 for a free slot
+    };
+
+    void grow() {
+        std::vector<Slot> old(std::max<std::size_t>(8, slots_.size() * 2));
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.member != 0) {
+                std::size_t at = slot.hash & mask;
+                while (slots_[at].member != 0) {
+                    at = (at + 1) & mask;
+                }
+                slots_[at] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
 // Builds the document and keeps the JSON path of the value being read, so that a refused value
-// is named by its path. Each object keeps the keys it has taken in a hash set: a repeated key is
+// is named by its path. Each object keeps the keys it has taken in a KeySet: a repeated key is
 // refused at once, and a member is added without searching the object's keys (nlohmann's ordered
 // object searches them one by one, which made reading an object quadratic in its keys).
 class DocumentBuilder {
@@ -117,10 +171,12 @@ public:
     bool key(std::string& name) {
         Frame& frame = frames_.back();
         frame.key = excerpt(name);
-        if (!frame.keys.insert(name).second) {
+        auto& taken = members(*frame.container);
+        taken.emplace_back(std::move(name), nullptr);
+        const auto keyAt = [&taken](std::size_t i) { return std::string_view(taken[i].first); };
+        if (!frame.keys.add(taken.size() - 1, keyAt)) {
             throw JsonError(path(), "the key is repeated; each key may be given once");
         }
-        members(*frame.container).emplace_back(std::move(name), nullptr);
         return true;
     }
     bool end_object() { return close(); }
@@ -146,9 +202,9 @@ private:
     struct Frame {
         Json* container = nullptr;
         bool inObject = false;
-        std::string key;                       // in an object: the key of the value being read
-        std::size_t values = 0;                // in a list: how many values are read whole
-        std::unordered_set<std::string> keys;  // in an object: every key taken so far
+        std::string key;         // in an object: the key of the value being read
+        std::size_t values = 0;  // in a list: how many values are read whole
+        KeySet keys;             // in an object: every key taken so far
     };
 
     static Json::object_t::Container& members(Json& object) {
