@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "CommandLineTool.h"
 #include "KorvoJson.h"
 #include "Program.h"
 #include "TempFolder.h"
@@ -273,34 +274,46 @@ TEST(HostileInput, OutputThroughALinkReplacesTheFileItLeadsTo) {
 }
 
 // Columns: the program and its arguments, which read the file "big" (or, for check, the
-// folder whose ITEM.DAT is larger than the limit).
+// folder whose ITEM.DAT is larger than the limit), the limit and how it is named.
 struct LimitCase {
     const char* what;
     const char* program;
     std::vector<std::string> args;
     const char* big;
+    std::uintmax_t limit;
+    const char* named;
 };
+
+constexpr const char* kBinary = "64 MiB (67108864 bytes)";
+constexpr const char* kJson = "16 MiB (16777216 bytes)";
 
 class FileLargerThanTheLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(FileLargerThanTheLimit, IsRefusedAtOnceNamingTheLimit) {
     TempFolder folder;
     folder.write(GetParam().big, std::string_view("{"));
-    fs::resize_file(folder / GetParam().big, kMaxFileBytes + 1);  // sparse: no disk taken
+    fs::resize_file(folder / GetParam().big, GetParam().limit + 1);  // sparse: no disk taken
     const Outcome run = test::runProgram(GetParam().program, folder, GetParam().args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(std::string(GetParam().big) + ": larger than 64 MiB (67108864 bytes)"),
+    EXPECT_NE(run.err.find(std::string(GetParam().big) + ": larger than " + GetParam().named),
               std::string::npos)
         << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, FileLargerThanTheLimit,
-    ::testing::Values(LimitCase{"Dump", kData, {"dump", "--kind", "items", "big"}, "big"},
-                      LimitCase{"Build", kData, {"build", "big", "-o", "OUT"}, "big"},
-                      LimitCase{"Check", kData, {"check", "."}, "ITEM.DAT"},
-                      LimitCase{"Replay", kSim, {"replay", "big"}, "big"}),
+    ::testing::Values(
+        LimitCase{"Dump", kData, {"dump", "--kind", "items", "big"}, "big", kMaxFileBytes, kBinary},
+        LimitCase{"Check", kData, {"check", "."}, "ITEM.DAT", kMaxFileBytes, kBinary},
+        LimitCase{"DuelHero",
+                  kSim,
+                  {"duel", "--hero", "big", "--group", "0"},
+                  "big",
+                  kMaxFileBytes,
+                  kBinary},
+        LimitCase{"Build", kData, {"build", "big", "-o", "OUT"}, "big", tool::kMaxJsonBytes, kJson},
+        LimitCase{"Replay", kSim, {"replay", "big"}, "big", tool::kMaxJsonBytes, kJson}),
     test::CaseName{});
 
 TEST(HostileInput, ASavegameWhoseNameLeavesTheFolderIsRefusedAtTheName) {

@@ -10,16 +10,29 @@
 
 namespace korvo::tool {
 
+namespace {
+
+std::string largerThan(std::uintmax_t limit, std::string_view what) {
+    return "larger than " + std::to_string(limit / (1024 * 1024)) + " MiB (" +
+           std::to_string(limit) + " bytes), the most " + std::string(what);
+}
+
+}  // namespace
+
 std::string whyUnreadable(const std::filesystem::path& file, std::string_view otherwise) {
     if (isLargerThanFileLimit(file)) {
-        return "larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB (" +
-               std::to_string(kMaxFileBytes) + " bytes), the most the game and its tools read";
+        return largerThan(kMaxFileBytes, "the game and its tools read");
     }
     return std::string(otherwise);
 }
 
-Bytes readInput(const std::string& file) {
+Bytes readInput(const std::string& file, InputForm form) {
     // Mended: a file of any size was read whole, and the JSON built from it, before any check.
+    std::error_code error;
+    if (form == InputForm::Json && std::filesystem::is_regular_file(file, error) &&
+        std::filesystem::file_size(file, error) > kMaxJsonBytes && !error) {
+        throw InputError{file, "", largerThan(kMaxJsonBytes, "the tools read of JSON")};
+    }
     std::optional<Bytes> bytes = readWholeFile(file);
     if (!bytes) {
         throw InputError{file, "", whyUnreadable(file, "cannot be read")};

@@ -5,6 +5,7 @@
 // line on standard error and an exit status.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -32,8 +33,17 @@ struct InputError {
     std::string problem;
 };
 
-// The bytes of `file`; an InputError when it cannot be read or is larger than kMaxFileBytes.
-Bytes readInput(const std::string& file);
+// The largest JSON document the tools read: far above any real one (the game's content takes
+// under 20 KB), and low enough that the document built from the worst text (a list of empty
+// lists) stays within a few hundred MB. Binary files may take kMaxFileBytes.
+inline constexpr std::uintmax_t kMaxJsonBytes = 16 * 1024 * 1024;
+
+// What an input is, for its size limit.
+enum class InputForm { Binary, Json };
+
+// The bytes of `file`; an InputError, naming the limit, when it cannot be read or is larger than
+// kMaxFileBytes (a binary file) or kMaxJsonBytes (JSON).
+Bytes readInput(const std::string& file, InputForm form);
 
 // Why a file could not be read: that it is larger than kMaxFileBytes (naming the limit), or
 // `otherwise` ("missing or unreadable").

@@ -40,7 +40,8 @@ Makes, shows and checks the game's data files.
   korvo-data --version
       Prints the game's version.
 
-Every file read may be at most 64 MiB (67108864 bytes); a larger one is refused at once. An
+A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
+(67108864 bytes); a larger one is refused at once. An
 item may have at most 1000 dice and 100000 sides (ammunition counts its pieces in sides): the
 game refuses a file with an item beyond them, and so do dump, build and check.
 
@@ -226,7 +227,7 @@ int dump(const Arguments& arguments, std::ostream& out) {
     const std::string& file = arguments.files[0];
     const Kind kind = arguments.kind ? *arguments.kind : kindOfFile(file);
     std::optional<InputError> refusal;
-    printDump(kind, tool::readInput(file), out, refusal);
+    printDump(kind, tool::readInput(file, tool::InputForm::Binary), out, refusal);
     if (refusal) {
         throw *refusal;
     }
@@ -235,7 +236,9 @@ int dump(const Arguments& arguments, std::ostream& out) {
 
 int build(const Arguments& arguments) {
     const Bytes bytes =
-        buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0])), arguments.kind).bytes;
+        buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0], tool::InputForm::Json)),
+                          arguments.kind)
+            .bytes;
     if (!writeFileAtomically(*arguments.output, bytes)) {
         throw InputError{*arguments.output, "", "cannot be written"};
     }

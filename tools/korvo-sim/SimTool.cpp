@@ -58,7 +58,8 @@ Replays and simulates the game's battles without a window.
   korvo-sim --version
       Prints the game's version.
 
-Every file read may be at most 64 MiB (67108864 bytes); a larger one is refused at once. A
+A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
+(67108864 bytes); a larger one is refused at once. A
 key given twice in one object is refused, as is one the form does not have. Names from files
 are printed with control characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
 
@@ -126,12 +127,14 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 2 || args[1].starts_with("-")) {
         throw UsageError{"replay takes one scenario file"};
     }
-    out << replayScenarioText(tool::textOf(tool::readInput(args[1]))).dump(2) << '\n';
+    out << replayScenarioText(tool::textOf(tool::readInput(args[1], tool::InputForm::Json))).dump(2)
+        << '\n';
     return tool::kSuccess;
 }
 
 Character readHero(const std::string& file) {
-    const Parsed<Character> hero = readSavegame(tool::readInput(file), AfterLastRecord::Ignored);
+    const Parsed<Character> hero =
+        readSavegame(tool::readInput(file, tool::InputForm::Binary), AfterLastRecord::Ignored);
     if (!hero.ok()) {
         throw InputError{file, "byte " + std::to_string(hero.error().offset), hero.error().what};
     }
