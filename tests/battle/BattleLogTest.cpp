@@ -46,6 +46,42 @@ TEST(BattleLog, ADroppedHistoryKeepsTheScreenLinesAlone) {
     EXPECT_TRUE(log.history().empty());
 }
 
+// Columns: how many lines were written (1, 2, ...), how far back the log is read, and the top and
+// bottom lines then shown.
+TEST(BattleLog, ReadsBackThroughItsHistory) {
+    struct Case {
+        int written;
+        std::size_t back;
+        std::string top;
+        std::string bottom;
+    };
+    const Case cases[] = {
+        {20, 0, "13", "20"},                                           // the screen's lines
+        {20, 1, "12", "19"},  {20, 8, "5", "12"}, {20, 12, "1", "8"},  // the oldest eight
+        {20, 13, "1", "8"},                                            // and no further
+        {20, 1000, "1", "8"}, {9, 1, "1", "8"},   {8, 1, "1", "8"},    // nothing older to read
+        {3, 2, "", "3"},
+    };
+    for (const Case& c : cases) {
+        BattleLog log;
+        for (int i = 1; i <= c.written; ++i) {
+            log.add(std::to_string(i));
+        }
+        const auto shown = log.linesBack(c.back);
+        EXPECT_EQ(shown.front(), c.top) << c.written << " back " << c.back;
+        EXPECT_EQ(shown.back(), c.bottom) << c.written << " back " << c.back;
+    }
+}
+
+TEST(BattleLog, WithoutHistoryReadsNothingBack) {
+    BattleLog log(LogHistory::Dropped);
+    for (int i = 1; i <= 12; ++i) {
+        log.add(std::to_string(i));
+    }
+    EXPECT_EQ(log.mostBack(), 0u);
+    EXPECT_EQ(log.linesBack(3), log.lines());
+}
+
 // What a battle came to, for comparing two runs of it.
 struct Outcome {
     Character hero;

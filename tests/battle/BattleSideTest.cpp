@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "CaseName.h"
@@ -170,6 +172,60 @@ TEST(BattleSide, AfterTheLastArrowTheBowIsABareHand) {
     EXPECT_EQ(side.prepareAttack(), (AttackResult{.damage = 10}));
     EXPECT_EQ(random.remaining(), 0u);
 }
+
+// --- What one weapon attack can deal ---
+
+// Columns: Pow, right hand, left hand, the least and the most one attack deals.
+struct DamageCase {
+    const char* what;
+    int pow;
+    Item right;
+    Item left;
+    DamageRange expected;
+};
+
+class AttackDamage : public ::testing::TestWithParam<DamageCase> {};
+
+// The range is what the attack itself builds: with every die at its lowest and at its highest.
+TEST_P(AttackDamage, IsWhatTheAttackBuildsWithTheLowestAndHighestDice) {
+    const DamageCase& c = GetParam();
+    Character hero = fighter("Hero", 20);
+    hero.pow = c.pow;
+    hero.equipment[Slot::RightHand] = c.right;
+    hero.equipment[Slot::LeftHand] = c.left;
+    EXPECT_EQ(attackDamage(hero), c.expected);
+
+    const bool shot = c.right.isRange() && c.left.isRange();
+    const Item& rolled = shot ? c.left : c.right;
+    const int dice = rolled.sides >= 1 ? std::max(rolled.dice, 0) : 0;
+    for (const auto& [face, damage] : {std::pair{0, c.expected.least},
+                                       std::pair{std::max(rolled.sides - 1, 0), c.expected.most}}) {
+        Character attacker = hero;
+        std::vector<int> rolls(static_cast<std::size_t>(dice), face);
+        rolls.push_back(0);  // the hit roll
+        ScriptedRandom random(rolls);
+        BattleSide side(attacker, random);
+        EXPECT_EQ(side.prepareAttack().damage, damage) << "dice at " << face;
+        EXPECT_EQ(random.remaining(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleSide, AttackDamage,
+    ::testing::Values(
+        // A new hero's bare hands deal nothing, though the status screen reads "Damage 1-1".
+        DamageCase{"BareHandsDealPowOnly", 0, Item{}, Item{}, {0, 0}},
+        // Pow 20 and one die of 8: 21 to 28; the status screen says 8-16 (Pow / 5 + 1, plus).
+        DamageCase{
+            "WeaponAddsPowAndItsDice", 20, test::weapon("Longsword", 1, 1, 8, 2), Item{}, {21, 28}},
+        DamageCase{"TwoDiceOfSix", 10, kSword, Item{}, {12, 22}},
+        DamageCase{"ShotRollsTheLaunchersDice", 10, arrows(5), bow(), {12, 18}},
+        DamageCase{"ABowAloneIsABlowWithItsDice", 10, bow(), Item{}, {12, 18}},
+        DamageCase{
+            "DiceWithoutSidesCountOnce", 10, test::weapon("Stick", 0, 3, 0), Item{}, {13, 13}},
+        DamageCase{
+            "NegativeDiceRollNothing", 10, test::weapon("Cursed", 0, -2, 6), Item{}, {8, 8}}),
+    test::CaseName{});
 
 }  // namespace
 }  // namespace korvo

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ByteFixtures.h"
 #include "CaseName.h"
@@ -345,6 +348,28 @@ TEST(Savegame, SaveNeverWritesThroughALinkWhereTheTemporaryFileGoes) {
 TEST(Savegame, SaveIntoAMissingFolderFails) {
     TempFolder folder;
     EXPECT_EQ(saveHero(seasonedHero(), folder / "gone"), SaveResult::Failed);
+}
+
+TEST(SavedHeroes, AreOfferedTheMostRecentlySavedFirst) {
+    TempFolder folder;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    // file, seconds ago it was written
+    const std::pair<const char*, int> files[] = {
+        {"Old.plr", 300}, {"New.plr", 10}, {"Middle.plr", 100}, {"Also middle.plr", 100},
+        {"notes.txt", 0}, {"ITEM.DAT", 0}, {".plr", 0},         {"Bo.plr.bak", 0},
+    };
+    for (const auto& [name, age] : files) {
+        std::filesystem::last_write_time(folder.write(name, "x"), now - std::chrono::seconds(age));
+    }
+    std::filesystem::create_directory(folder / "Folder.plr");
+    EXPECT_EQ(savedHeroNames(folder.path()),
+              (std::vector<std::string>{"New", "Also middle", "Middle", "Old"}));
+}
+
+TEST(SavedHeroes, AFolderThatCannotBeReadHasNone) {
+    TempFolder folder;
+    EXPECT_TRUE(savedHeroNames(folder / "missing").empty());
+    EXPECT_TRUE(savedHeroNames(folder.write("file", "x")).empty());
 }
 
 }  // namespace

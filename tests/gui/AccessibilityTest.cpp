@@ -10,7 +10,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -357,6 +359,59 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 }
 
 class EveryScreen : public ::testing::TestWithParam<Screen> {};
+
+// A caption that says nothing by itself: a bare number or "---".
+bool bareCaption(const QString& caption) {
+    static const QRegularExpression bare(QStringLiteral("^([0-9]+|---)$"));
+    return bare.match(caption).hasMatch();
+}
+
+TEST_P(EveryScreen, ButtonsWithABareNumberOrDashesSayWhatTheyDo) {
+    World world;
+    world.hero.spells[0][kHealingColumn] = 1;  // the spell screen's cast button shows
+    std::unique_ptr<QWidget> screen = GetParam().make(world);
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        if (bareCaption(button->text())) {
+            EXPECT_FALSE(button->accessibleDescription().isEmpty()) << button->text().toStdString();
+            EXPECT_EQ(button->toolTip(), button->accessibleDescription());
+        }
+    }
+}
+
+TEST(DescriptionsSpoken, TellWhatABareNumberDoesAndCosts) {
+    World world;
+    world.hero.hp = 1;  // Heal HP: 4 hp short, skill power 2: $2
+    world.hero.spells[1][kHealingColumn] = 1;
+    ApothecaryDialog apothecary(world.session);
+    MagicDialog magic(world.session);
+    magic.findChild<QTabBar*>()->setCurrentIndex(1);
+    ShopDialog shop(world.session);
+    const auto description = [](QWidget* widget) {
+        return widget->accessibleDescription().toStdString();
+    };
+    QPushButton* castButton = nullptr;
+    for (QPushButton* button : magic.findChildren<QPushButton*>()) {
+        if (button->text() == "6") {
+            castButton = button;
+        }
+    }
+    ASSERT_NE(castButton, nullptr);
+    // control, what it says
+    const std::pair<std::string, std::string> cases[] = {
+        {description(apothecary.findChildren<QPushButton*>().front()),
+         "Restores your HP to full. Costs $2, paid at once."},
+        {description(castButton),
+         "Cast Restoring on yourself: it heals HP and cures ailments. Costs 6 MP."},
+        {description(shop.itemButton(0)),
+         "Dagger costs $30. Browse shows it, then asks before buying."},
+    };
+    for (const auto& [said, expected] : cases) {
+        EXPECT_EQ(said, expected);
+    }
+    shop.pages()->setCurrentIndex(ShopDialog::SellPage);
+    EXPECT_EQ(description(shop.itemButton(0)), "The shop pays $15 for Sword. Sell asks first.");
+    EXPECT_EQ(description(shop.itemButton(1)), "");  // an empty slot
+}
 
 TEST_P(EveryScreen, NamesEverythingAPlayerCanReach) {
     World world;

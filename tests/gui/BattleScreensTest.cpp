@@ -266,7 +266,7 @@ TEST(SpoilsDialog, ADoubleEnterKeepsTheDialogOpen) {
     MessageBoxPrompt prompt;
     SpoilsDialog spoils(opponent, prompt);
     spoils.show();
-    EXPECT_EQ(spoils.focusWidget(), spoils.slotButton(8));  // the first that can be taken
+    EXPECT_EQ(spoils.focusWidget(), spoils.okButton());  // nothing is checked
     QString question;
     test::onNextModal([&question](QDialog& box) {
         question = qobject_cast<QMessageBox*>(&box)->text();

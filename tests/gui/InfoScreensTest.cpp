@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -85,6 +87,81 @@ TEST(ItemInfoDialog, Enchantment14StandsLastInTheLastRow) {
     EXPECT_TRUE(ailments.isShown(Ailment::Poison));
     EXPECT_TRUE(ailments.isShown(Ailment::Stone));
     EXPECT_FALSE(ailments.isShown(Ailment::Curse));
+}
+
+// The width a window takes once its layout has settled.
+int settledWidth(QDialog& dialog) {
+    dialog.layout()->activate();
+    dialog.adjustSize();
+    return dialog.width();
+}
+
+TEST(ItemInfoDialog, EveryCardHasOneWidthAndItsNumbersOneRightEdge) {
+    Item ore = korvo::test::simpleItem(Category::Ore, "Ore");
+    Item sword = korvo::test::twoHandedSword();
+    sword.statBonus = 3;
+    sword.bonusPow = sword.bonusSpd = sword.bonusMag = 1;
+    const Item items[] = {Item{},
+                          ore,
+                          sword,
+                          korvo::test::shield(),
+                          korvo::test::medicine(5, 5),
+                          korvo::test::ammunition(7, 20, 3, 2)};
+    ItemInfoDialog first(items[0]);
+    const int width = settledWidth(first);
+    for (const Item& item : items) {
+        ItemInfoDialog card(item);
+        EXPECT_EQ(settledWidth(card), width) << item.name;
+        card.show();
+        QSet<int> rightEdges;
+        for (QLabel* label : card.findChildren<QLabel*>()) {
+            for (const char* row : {"Plus ", "Value "}) {
+                if (label->accessibleName().startsWith(row)) {
+                    const QRect text = label->contentsRect();
+                    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+                    rightEdges << label->mapTo(&card, text.topLeft()).x() +
+                                      (label->alignment() & Qt::AlignRight ? text.width()
+                                                                           : textWidth);
+                }
+            }
+        }
+        EXPECT_EQ(rightEdges.size(), 1) << item.name;
+    }
+}
+
+// Columns: Pow, right hand, what one blow deals in battle.
+struct BlowCase {
+    int pow;
+    Item rightHand;
+    const char* dealt;
+};
+
+TEST(StatusDialog, TheDamageLineTellsWhatOneBlowDealsInBattle) {
+    const BlowCase cases[] = {
+        {0, Item{}, "0"},
+        {20, korvo::test::weapon("Longsword", 1, 1, 8, 2), "21-28"},
+    };
+    for (const BlowCase& c : cases) {
+        Character hero;
+        hero.pow = c.pow;
+        hero.equipment[Slot::RightHand] = c.rightHand;
+        StatusDialog dialog(hero);
+        const QString expected = QStringLiteral(
+                                     "One blow in battle deals %1 with what is held "
+                                     "now, before the target's Defense.")
+                                     .arg(c.dealt);
+        auto* damage = dialog.findChild<QLabel*>();
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text().startsWith("Damage ")) {
+                damage = label;
+            }
+        }
+        ASSERT_NE(damage, nullptr);
+        EXPECT_EQ(damage->toolTip(), expected);
+        EXPECT_EQ(damage->accessibleDescription(), expected);
+    }
+    // The line itself stays the game's own.
+    EXPECT_EQ(StatusDialog(Character{}).comprehensiveTexts().front(), "Damage 1-1");
 }
 
 TEST(StatusDialog, NewHeroShowsTheCombatValuesAndNoPictures) {

@@ -18,6 +18,7 @@
 #include "app/HowToPlayDialog.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
+#include "app/OptionsDialog.h"
 #include "battle/BattleDialog.h"
 #include "data/ItemFile.h"
 #include "model/ItemDatabase.h"
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
     saveBattle(hero, folder);
     NameEntryDialog name;
     save(name, folder, "name-entry");
+    OptionsDialog options(BattleOptions{});
+    save(options, folder, "options");
     AbilitiesDialog abilities(session);
     save(abilities, folder, "abilities");
     MagicDialog magic(session);

@@ -114,13 +114,15 @@ TEST(ShopDialog, AfterATabChangeTheKeyboardIsOnTheCheckedButton) {
     EXPECT_TRUE(shop.itemButton(0)->isChecked());
     EXPECT_EQ(shop.focusWidget(), shop.itemButton(0));
 
-    // Also after a change by keyboard on the tab strip, where Tab would otherwise lead to the
-    // button last focused.
+    // A change by keyboard on the tab strip leaves the keyboard there, for the next page; Tab
+    // then leads to the checked button, not to the button last focused.
     QTest::keyClick(shop.itemButton(0), Qt::Key_Down);
     shop.pages()->setFocus();
     QTest::keyClick(shop.pages(), Qt::Key_Right);
     EXPECT_EQ(shop.pages()->currentIndex(), ShopDialog::SellPage);
     EXPECT_TRUE(shop.itemButton(0)->isChecked());
+    EXPECT_EQ(shop.focusWidget(), shop.pages());
+    QTest::keyClick(shop.pages(), Qt::Key_Tab);
     EXPECT_EQ(shop.focusWidget(), shop.itemButton(0));
 }
 

@@ -285,5 +285,61 @@ TEST_F(WholeVisit, DefeatShowsTheFallenHeroAndEndsTheRunWithoutSaving) {
     EXPECT_EQ(savegame(), before);
 }
 
+TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {
+    choose(MainMenuDialog::Shop, 'S');
+    QRect shopFrame;
+    player.then("the shop", inFront<ShopDialog>(), [&](QWidget* shop) {
+        shopFrame = shop->frameGeometry();
+        QTest::keyClick(shop->focusWidget(), Qt::Key_F2);
+    });
+    // The shop closes and the panel has the keyboard on HP; Tab leads on to MP and Pow.
+    player.then(
+        "the panel's HP",
+        [this](QWidget* front) {
+            return front == nullptr &&
+                   QApplication::focusWidget() == game.statusPanel()->statisticField(Statistic::Hp);
+        },
+        [](QWidget*) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    answer("Use 1 points to gain 1 Pow?");
+    // Score and $ do nothing when pressed, so Tab passes them by; F2 goes back to the menu.
+    QWidget* afterMag = nullptr;
+    QWidget* activeAfterTheBox = nullptr;
+    player.then(
+        "Pow trained", [this](QWidget* front) { return front == nullptr && game.hero()->pow == 1; },
+        [&](QWidget*) {
+            // The closed box gave the keyboard back to the panel, with no window manager to do so.
+            activeAfterTheBox = QApplication::activeWindow();
+            ValueField* mag = game.statusPanel()->statisticField(Statistic::Mag);
+            mag->setFocus();
+            QTest::keyClick(mag, Qt::Key_Tab);
+            afterMag = game.statusPanel()->focusWidget();
+            QTest::keyClick(afterMag, Qt::Key_F2);
+        });
+    player.then(
+        "the menu again",
+        [this](QWidget* front) {
+            return front == nullptr && QApplication::activeWindow() == game.mainMenu();
+        },
+        [](QWidget*) {});
+    saveAndExit();
+
+    play(1);
+    EXPECT_EQ(player.boxes(),
+              (QStringList{"Use 1 points to gain 1 Pow?", "Your game has been saved.",
+                           "Save your game?", "Your game has been saved."}));
+    EXPECT_EQ(afterMag, game.statusPanel()->equipmentField(Slot::RightHand));
+    EXPECT_EQ(activeAfterTheBox, game.statusPanel());
+    // The town's screens stand right of the panel, which stays readable.
+    EXPECT_GT(shopFrame.left(), game.statusPanel()->frameGeometry().right());
+    Character saved;
+    saved.name = "Ann";
+    ASSERT_EQ(loadHero(saved, folder.path()), LoadResult::Loaded);
+    EXPECT_EQ(saved.pow, 1);
+}
+
 }  // namespace
 }  // namespace korvo::gui

@@ -1,5 +1,6 @@
 #include "BattleLog.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korvo {
@@ -18,6 +19,21 @@ std::array<std::string, BattleLog::kLines> BattleLog::lines() const {
     for (std::size_t row = 0; row < lines.size(); ++row) {
         lines[row] = ring_[(oldest_ + row) % ring_.size()];
     }
+    return lines;
+}
+
+std::size_t BattleLog::mostBack() const {
+    return history_.size() > kLines ? history_.size() - kLines : 0;
+}
+
+std::array<std::string, BattleLog::kLines> BattleLog::linesBack(std::size_t back) const {
+    back = std::min(back, mostBack());
+    if (back == 0) {
+        return lines();
+    }
+    std::array<std::string, kLines> lines;
+    const std::size_t first = history_.size() - kLines - back;
+    std::copy_n(history_.begin() + static_cast<std::ptrdiff_t>(first), kLines, lines.begin());
     return lines;
 }
 

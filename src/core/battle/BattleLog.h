@@ -24,6 +24,12 @@ public:
 
     // The eight lines on the screen, top to bottom; lines not yet written are empty.
     std::array<std::string, kLines> lines() const;
+    // Eight lines of the history that end `back` lines before the newest, for reading back; `back`
+    // stops at the oldest eight. Without history, or with no more than eight lines written, these
+    // are the screen's lines.
+    std::array<std::string, kLines> linesBack(std::size_t back) const;
+    // How far back the history can be read: the lines written before the oldest eight.
+    std::size_t mostBack() const;
     // Every line written since the battle began; always empty when the history is dropped.
     const std::vector<std::string>& history() const { return history_; }
 

@@ -1,6 +1,10 @@
 // A battle side's life and its weapon attacks.
 #include "BattleSide.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "Random.h"
 
 namespace korvo {
@@ -36,6 +40,21 @@ int BattleSide::rollDice(int count, int sides) {
         sum += random_.below(sides);
     }
     return sum;
+}
+
+DamageRange attackDamage(const Character& character) {
+    const Item& right = character.equipment[Slot::RightHand];
+    const Item& left = character.equipment[Slot::LeftHand];
+    // A shot rolls the launcher's dice from 1, a blow adds the right hand's dice once and rolls
+    // them from 0: either way the power, the dice, and up to sides - 1 more for each die.
+    const Item& rolled = right.isRange() && left.isRange() ? left : right;
+    const std::int64_t least = std::int64_t{character.effectivePow()} + rolled.dice;
+    const std::int64_t faces =
+        rolled.sides >= 1 && rolled.dice > 0 ? std::int64_t{rolled.dice} * (rolled.sides - 1) : 0;
+    const auto clamp = [](std::int64_t n) {
+        return static_cast<int>(std::clamp<std::int64_t>(n, INT_MIN, INT_MAX));
+    };
+    return {clamp(least), clamp(least + faces)};
 }
 
 AttackResult BattleSide::prepareAttack() {

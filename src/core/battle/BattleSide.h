@@ -11,6 +11,16 @@ class Random;
 // The mimic skill "Life Switch": the battle exchanges the two sides' hp.
 inline constexpr int kLifeSwitch = 13;
 
+// The least and the most damage one weapon attack of `character` deals, from what it holds now:
+// the attack BattleSide::prepareAttack builds, before the target's evasion, parry, elements,
+// protection and Defense. The status screen's "Damage" line counts otherwise.
+struct DamageRange {
+    int least = 0;
+    int most = 0;
+    bool operator==(const DamageRange&) const = default;
+};
+DamageRange attackDamage(const Character& character);
+
 // One side of one battle: the hero or the opponent, the stance it stands in, and every operation
 // by which it attacks, casts, throws and receives. It rolls with the battle's generator.
 //

@@ -1,5 +1,7 @@
 #include "Savegame.h"
 
+#include <algorithm>
+
 #include "CharacterRecord.h"
 #include "Files.h"
 #include "Version.h"
@@ -87,6 +89,37 @@ LoadResult loadHero(Character& hero, const std::filesystem::path& folder) {
     hero.enchantments = ownEnchantments;
     hero.ailments = ownAilments;
     return LoadResult::Loaded;
+}
+
+std::vector<std::string> savedHeroNames(const std::filesystem::path& folder) {
+    struct Saved {
+        std::filesystem::file_time_type time;
+        std::string name;
+    };
+    std::vector<Saved> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        std::error_code unreadable;
+        if (path.extension() != kSavegameExtension || !entry->is_regular_file(unreadable)) {
+            continue;
+        }
+        std::string name = path.stem().string();
+        const auto time = entry->last_write_time(unreadable);
+        if (!unreadable && heroNameProblem(name).empty()) {
+            found.push_back({time, std::move(name)});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Saved& a, const Saved& b) {
+        return a.time != b.time ? a.time > b.time : a.name < b.name;
+    });
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (Saved& saved : found) {
+        names.push_back(std::move(saved.name));
+    }
+    return names;
 }
 
 }  // namespace korvo

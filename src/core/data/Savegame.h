@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Bytes.h"
 #include "model/Character.h"
@@ -48,5 +50,10 @@ enum class LoadResult { Loaded, Missing, Corrupt };
 // in letter case). A refused savegame changes nothing; one larger than any savegame is refused.
 // A hero whose own name the name window would refuse has no savegame.
 LoadResult loadHero(Character& hero, const std::filesystem::path& folder);
+
+// The heroes that have a savegame in `folder`, the most recently saved first (equal times by
+// name): every "<name>.plr" whose name could be typed as a hero's name. A folder that cannot be
+// read has none.
+std::vector<std::string> savedHeroNames(const std::filesystem::path& folder);
 
 }  // namespace korvo

@@ -1,12 +1,18 @@
 #include "GameApp.h"
 
+#include <QMessageBox>
+
+#include "HeroPanelKey.h"
 #include "HowToPlayKey.h"
 #include "MainMenuDialog.h"
 #include "NameEntryDialog.h"
+#include "OptionsDialog.h"
 #include "Prompt.h"
+#include "battle/BattleDialog.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
 #include "data/Savegame.h"
+#include "model/HeroName.h"
 #include "model/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
 #include "screens/StatusDialog.h"
@@ -14,15 +20,21 @@
 #include "town/ApothecaryDialog.h"
 #include "town/HeroPanelClicks.h"
 #include "town/ShopDialog.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/Placement.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
+#include "ui/Text.h"
 
 namespace korvo::gui {
 
 GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolder)
-    : random_(random), prompt_(prompt), gameFolder_(std::move(gameFolder)) {
+    : random_(random),
+      prompt_(prompt),
+      gameFolder_(std::move(gameFolder)),
+      settings_(GameSettings::load()) {
     new HowToPlayKey(this);  // F1 in every window, for the whole run
+    giveKeyboardBackOnClose(this);
 }
 
 GameApp::~GameApp() {
@@ -45,14 +57,42 @@ bool GameApp::start() {
     centreOnDesktop(menu_.get());
     connect(menu_.get(), &MainMenuDialog::choiceMade, this, &GameApp::carryOut);
     connect(menu_.get(), &MainMenuDialog::closeRequested, this, &GameApp::requestExit);
+    connect(menu_.get(), &MainMenuDialog::optionsRequested, this, &GameApp::showOptions);
     connect(panel_.get(), &StatusPanel::closeRequested, this, &GameApp::requestExit);
 
     NameEntryDialog nameEntry(menu_.get());
+    QStringList saved;
+    for (const std::string& hero : savedHeroNames(gameFolder_)) {
+        saved << toQString(hero);
+    }
+    // The last hero played, or else the last one saved here.
+    QString lastHero = settings_.lastHero();
+    if (!heroNameProblem(toStdString(lastHero)).empty()) {
+        lastHero.clear();  // nothing kept, or nothing that could be a name
+    }
+    if (lastHero.isEmpty() && !saved.isEmpty()) {
+        lastHero = saved.front();
+    }
+    nameEntry.offerHeroes(saved, lastHero);
     nameEntry.exec();
     const std::string name = nameEntry.name();
     if (name.empty()) {
         return false;
     }
+    settings_.keepLastHero(toQString(name));
+    // The town's screens and their cards stand right of the hero's panel, which stays in view;
+    // boxes stand over the window that asked, and a battle places itself and what it opens.
+    placeWindowsOver(menu_.get(), [this](QWidget* window) {
+        if (qobject_cast<QMessageBox*>(window) != nullptr) {
+            return;
+        }
+        for (QWidget* over = window; over != nullptr; over = over->parentWidget()) {
+            if (qobject_cast<BattleDialog*>(over) != nullptr) {
+                return;
+            }
+        }
+        standRightOf(window, panel_.get());
+    });
 
     loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
@@ -62,6 +102,7 @@ bool GameApp::start() {
     }
     session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
     answerHeroPanelClicks(*session_);
+    new HeroPanelKey(*panel_, *menu_, menu_.get());  // F2: the keyboard to the hero's panel
     panel_->attach(*hero_, PanelSide::Hero);
     panel_->show();
     panel_->refresh();
@@ -78,6 +119,7 @@ void GameApp::carryOut(int choice) {
     }
     switch (choice) {
         case MainMenuDialog::Korvo:
+            session_->battleOptions = settings_.battleOptions();
             visitKorvo(*session_, *menu_);
             if (hero_->hp == 0) {
                 requestExit();
@@ -103,6 +145,13 @@ void GameApp::carryOut(int choice) {
             break;
         default:
             requestExit();
+    }
+}
+
+void GameApp::showOptions() {
+    OptionsDialog options(settings_.battleOptions(), menu_.get());
+    if (options.exec() == QDialog::Accepted) {
+        settings_.keepBattleOptions(options.options());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "GameSettings.h"
 #include "model/Character.h"
 
 namespace korvo {
@@ -36,6 +37,8 @@ public:
 
     // The main menu's close request: "Save your game?" unless the hero has fallen.
     void requestExit();
+    // "Options...": the battle options, kept when the player presses OK.
+    void showOptions();
 
 signals:
     // The run is over; the caller leaves the event loop.
@@ -50,6 +53,7 @@ private:
     Random& random_;
     Prompt& prompt_;
     std::filesystem::path gameFolder_;
+    GameSettings settings_;
     // Destroyed in the opposite order: the session, the menu, then the panel, then the hero.
     std::unique_ptr<Character> hero_;
     std::unique_ptr<StatusPanel> panel_;

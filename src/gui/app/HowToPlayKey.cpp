@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 
 #include "HowToPlayDialog.h"
-#include "battle/BattleDialog.h"
 
 namespace korvo::gui {
 
@@ -36,19 +35,8 @@ void HowToPlayKey::showPage() {
     if (owner == nullptr) {
         owner = QApplication::activeWindow();
     }
-    const auto show = [owner] { HowToPlayDialog(owner).exec(); };
-    BattleDialog* battle = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<BattleDialog*>(window);
-            found != nullptr && found->isVisible()) {
-            battle = found;
-        }
-    }
-    if (battle != nullptr) {
-        battle->withClockStopped(show);
-    } else {
-        show();
-    }
+    // A battle under it holds its clock while the page blocks it.
+    HowToPlayDialog(owner).exec();
     open_ = false;
 }
 

@@ -6,12 +6,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/ChoiceKeys.h"
 #include "ui/ProgramIcon.h"
 
 namespace korvo::gui {
 
 MainMenuDialog::MainMenuDialog(QWidget* parent)
-    : QDialog(parent), ok_(new QPushButton(tr("&OK"), this)) {
+    : QDialog(parent),
+      ok_(new QPushButton(tr("&OK"), this)),
+      options_(new QPushButton(tr("O&ptions..."), this)) {
     setWindowTitle(tr("Main Menu"));
     setWindowIcon(programIcon());
     auto* grid = new QGridLayout(this);
@@ -27,10 +30,15 @@ MainMenuDialog::MainMenuDialog(QWidget* parent)
         grid->addWidget(buttons_[choice], choice / 2, choice % 2);
     }
     buttons_[choice_]->setChecked(true);
+    moveCheckWithFocus(group);
     grid->addWidget(ok_, kChoices / 2, 0, 1, 2, Qt::AlignHCenter);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     connect(ok_, &QPushButton::clicked, this, &MainMenuDialog::okClicked);
+    // Not one of the eight choices: it neither reads nor changes the checked one. Its key is Alt+P,
+    // as Alt+O is OK's.
+    grid->addWidget(options_, kChoices / 2 + 1, 0, 1, 2, Qt::AlignHCenter);
+    connect(options_, &QPushButton::clicked, this, &MainMenuDialog::optionsRequested);
 }
 
 void MainMenuDialog::okClicked() {

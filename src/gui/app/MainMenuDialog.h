@@ -8,8 +8,8 @@ class QPushButton;
 
 namespace korvo::gui {
 
-// The main menu: eight choices and OK. It only selects and reports; the game carries the
-// choice out.
+// The main menu: eight choices and OK, and "Options..." under them. It only selects and reports;
+// the game carries the choice out.
 class MainMenuDialog final : public QDialog {
     Q_OBJECT
 
@@ -23,9 +23,11 @@ public:
     int choice() const { return choice_; }
     QRadioButton* choiceButton(int choice) const { return buttons_[choice]; }
     QPushButton* okButton() const { return ok_; }
+    QPushButton* optionsButton() const { return options_; }
 
 signals:
     void choiceMade(int choice);
+    void optionsRequested();
     // The close box, Escape or "E&xit".
     void closeRequested();
 
@@ -39,6 +41,7 @@ private:
     int choice_ = Korvo;
     std::array<QRadioButton*, kChoices> buttons_{};
     QPushButton* ok_;
+    QPushButton* options_;
 };
 
 }  // namespace korvo::gui

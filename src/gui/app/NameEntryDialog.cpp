@@ -1,6 +1,9 @@
 #include "NameEntryDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +35,30 @@ NameEntryDialog::NameEntryDialog(QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(edit_, &QLineEdit::textChanged, this, &NameEntryDialog::nameEdited);
     edit_->setFocus();
+}
+
+void NameEntryDialog::offerHeroes(const QStringList& heroes, const QString& lastHero) {
+    if (!heroes.isEmpty()) {
+        heroes_ = new QCompleter(heroes, this);
+        heroes_->setCaseSensitivity(Qt::CaseInsensitive);
+        heroes_->setModelSorting(QCompleter::UnsortedModel);  // the newest first, as given
+        heroes_->popup()->setAccessibleName(tr("Saved heroes"));
+        edit_->setCompleter(heroes_);
+        edit_->installEventFilter(this);
+    }
+    edit_->setText(lastHero);
+    edit_->selectAll();
+}
+
+bool NameEntryDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Down shows every saved hero, whatever is typed.
+    if (watched == edit_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && !heroes_->popup()->isVisible()) {
+        heroes_->setCompletionPrefix(QString());
+        heroes_->complete();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::string NameEntryDialog::name() const {

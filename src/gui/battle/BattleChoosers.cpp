@@ -46,6 +46,7 @@ BattleAbilityDialog::BattleAbilityDialog(const Character& hero, QWidget* parent)
         });
         buttons_[i] = button;
     }
+    auto* arrows = new QButtonGroup(this);
     // Three rows: Steal, Sense, Magic... / Chakra, Concentrate, Osmose / Study, Mimic..., Cancel.
     for (int i = 0; i < kBattleAbilityCount; ++i) {
         grid->addWidget(buttons_[i], i / 3, i % 3);
@@ -53,6 +54,12 @@ BattleAbilityDialog::BattleAbilityDialog(const Character& hero, QWidget* parent)
     auto* cancel = new QPushButton(tr("Cancel"), this);
     grid->addWidget(cancel, 2, 2);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The arrow keys move to the button they point at.
+    for (QPushButton* button : buttons_) {
+        arrows->addButton(button);
+    }
+    arrows->addButton(cancel);
+    moveCheckWithFocus(arrows);
     const auto firstEnabled = std::find_if(buttons_.begin(), buttons_.end(),
                                            [](QPushButton* b) { return b->isEnabled(); });
     (firstEnabled != buttons_.end() ? *firstEnabled : cancel)->setFocus(Qt::OtherFocusReason);
@@ -76,12 +83,15 @@ BattleMagicDialog::BattleMagicDialog(const Character& hero, QWidget* parent)
     QDialogButtonBox* buttons = addOkCancel(this, grid, 2, 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &BattleMagicDialog::okClicked);
     connect(tabs_, &QTabBar::currentChanged, this, &BattleMagicDialog::relabel);
+    addPageKeys(tabs_);
     relabel();
     focusCheckedButton(group_);
 }
 
 void BattleMagicDialog::relabel() {
     const int shown = tabs_->currentIndex();
+    const bool onSpells =
+        std::find(buttons_.begin(), buttons_.end(), focusWidget()) != buttons_.end();
     for (int column = 0; column < kSpellColumns; ++column) {
         showSlotCaption(buttons_[column], toQString(spellButtonLabel(shown, column)));
         buttons_[column]->setEnabled(canChooseSpell(hero_, shown, column));
@@ -92,6 +102,10 @@ void BattleMagicDialog::relabel() {
         button->setChecked(false);
     }
     group_->setExclusive(true);
+    // A page turned from the spells keeps the keyboard on the spells, on one it can take.
+    if (onSpells && !focusCheckedButton(group_)) {
+        tabs_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void BattleMagicDialog::okClicked() {

@@ -45,6 +45,7 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
       prompt_(*this, session.prompt),
       battle_(std::make_unique<Battle>(session.hero, opponent, session.random, prompt_,
                                        static_cast<BattleScreen&>(*this))),
+      battleClock_(*battle_, session.battleOptions),
       heroGauge_(makeGauge(this)),
       opponentGauge_(makeGauge(this)),
       log_(new BattleLogView(this)) {
@@ -80,13 +81,18 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
             &BattleDialog::abilityClicked);
     connect(commandButton(Command::Item), &QPushButton::clicked, this, &BattleDialog::itemClicked);
 
+    // Choosers, Sense's status screen and message boxes open in the middle of the battle.
+    placeWindowsOver(this, [this](QWidget* window) { centreOver(window, this); });
+
     clock_.setSingleShot(true);
-    clock_.setInterval(kTickMilliseconds);
+    clock_.setInterval(battleClock_.periodMilliseconds());
     connect(&clock_, &QTimer::timeout, this, &BattleDialog::tick);
+    battleClock_.onChange([this] { followClock(); });
     showBattle();
 }
 
 BattleDialog::~BattleDialog() {
+    battleClock_.onChange({});
     // Whatever way the screen goes, the battle's clean-up runs.
     battle_->requestClose();
 }
@@ -100,48 +106,53 @@ void BattleDialog::showEvent(QShowEvent* event) {
     placeWindow(&heroPanel_, QPoint(frame.left() - gap - heroPanel_.frameGeometry().width(),
                                     heroPanel_.pos().y()));
     placeWindow(&opponentPanel_, QPoint(frame.right() + gap, opponentPanel_.pos().y()));
-    if (battle_->ended() == BattleEnd::None && !clock_.isActive()) {
+    battleClock_.start();
+}
+
+bool BattleDialog::event(QEvent* event) {
+    // Any modal window over the battle holds its clock: How to play, a status screen, a box of
+    // another part of the game, whoever opened it.
+    if (event->type() == QEvent::WindowBlocked && !windowOver_) {
+        windowOver_.emplace(battleClock_.hold());
+    } else if (event->type() == QEvent::WindowUnblocked) {
+        windowOver_.reset();
+    }
+    return QDialog::event(event);
+}
+
+void BattleDialog::followClock() {
+    if (!battleClock_.running()) {
+        clock_.stop();
+    } else if (!clock_.isActive()) {
         clock_.start();
     }
 }
 
 void BattleDialog::tick() {
+    // Each tick restarts the period, so a long action never overlaps the next tick.
     clock_.stop();
-    act([this] { battle_->tick(); });
-    if (battle_->ended() == BattleEnd::None) {
-        clock_.start();
-    }
-}
-
-void BattleDialog::withClockStopped(const std::function<void()>& show) {
-    const bool wasRunning = clock_.isActive();
-    clock_.stop();
-    show();
-    if (wasRunning && battle_->ended() == BattleEnd::None) {
-        clock_.start();
-    }
+    act([this] { battleClock_.tick(); });
 }
 
 void BattleDialog::act(const std::function<void()>& command) {
-    const bool clockWasRunning = clock_.isActive();
     command();
     showBattle();
     if (battle_->ended() != BattleEnd::None) {
         clock_.stop();
         accept();
-    } else if (clockWasRunning && !clock_.isActive()) {
-        clock_.start();  // a message box stopped it
+    } else {
+        followClock();  // the hero's action may have released a waiting clock
     }
 }
 
 Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
     // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
-    screen_.clock_.stop();
+    const BattleClock::Hold box = screen_.battleClock_.hold();
     // The box is read over the battle's last state, the blow that ended it included, with no
     // command offered behind it.
     screen_.showBattle();
-    for (QPushButton* button : screen_.buttons_) {
-        button->setEnabled(false);
+    for (int i = 0; i < kCommandCount; ++i) {
+        screen_.enableCommand(i, false);
     }
     const Answer answer = boxes_.ask(text, buttons, icon);
     screen_.showBattle();
@@ -149,7 +160,7 @@ Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon
 }
 
 void BattleDialog::abilityClicked() {
-    clock_.stop();
+    const BattleClock::Hold choosing = battleClock_.hold();
     BattleAbilityDialog chooser(battle_->hero(), this);
     if (chooser.exec() == QDialog::Accepted) {
         switch (chooser.choice()) {
@@ -162,9 +173,6 @@ void BattleDialog::abilityClicked() {
             default:
                 act([this, &chooser] { battle_->useAbility(chooser.choice()); });
         }
-    }
-    if (battle_->ended() == BattleEnd::None) {
-        clock_.start();
     }
 }
 
@@ -181,29 +189,39 @@ bool BattleDialog::useChosenMimicSkill() {
 }
 
 void BattleDialog::itemClicked() {
-    clock_.stop();
+    const BattleClock::Hold choosing = battleClock_.hold();
     BattleItemDialog chooser(battle_->hero(), prompt_, this);
     if (chooser.exec() == QDialog::Accepted) {
         act([this, &chooser] { battle_->useItem(chooser.slot()); });
     }
-    if (battle_->ended() == BattleEnd::None) {
-        clock_.start();
-    }
 }
 
 void BattleDialog::showStatus(const Character& character) {
+    const BattleClock::Hold reading = battleClock_.hold();
     StatusDialog(character, this).exec();
+}
+
+void BattleDialog::enableCommand(int command, bool on) {
+    QPushButton* button = buttons_[command];
+    // A command that is disabled with the keyboard on it lets go of the keyboard first, so that it
+    // does not pass on to the log; the next turn puts it back on a command.
+    if (!on && button->hasFocus()) {
+        button->clearFocus();
+    }
+    button->setEnabled(on);
 }
 
 void BattleDialog::showBattle() {
     for (int i = 0; i < kCommandCount; ++i) {
-        buttons_[i]->setEnabled(battle_->isEnabled(Command(i)));
+        enableCommand(i, battle_->isEnabled(Command(i)));
     }
-    // When the hero's turn comes, the keyboard is on "Attack" unless it is on another command.
+    // When the hero's turn comes, the keyboard is on "Attack" unless it is on another command or
+    // the player is reading back through the log.
     QWidget* focused = focusWidget();
     const bool onCommand = focused != nullptr && focused->isEnabled() &&
                            std::find(buttons_.begin(), buttons_.end(), focused) != buttons_.end();
-    if (!onCommand && commandButton(Command::Attack)->isEnabled()) {
+    const bool readingBack = focused == log_ && log_->linesBack() > 0;
+    if (!onCommand && !readingBack && commandButton(Command::Attack)->isEnabled()) {
         commandButton(Command::Attack)->setFocus();
     }
     heroGauge_->setValue(battle_->heroGauge());
@@ -225,6 +243,12 @@ QStringList BattleDialog::logLines() const {
 void BattleDialog::keyPressEvent(QKeyEvent* event) {
     // Mended: Escape would have closed the screen and ended the battle.
     if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // The log reads back from wherever the keyboard is.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        log_->scrollByKey(event->key())) {
         event->accept();
         return;
     }

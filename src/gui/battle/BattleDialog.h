@@ -5,9 +5,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Prompt.h"
 #include "battle/Battle.h"
+#include "battle/BattleClock.h"
 #include "battle/BattleScreen.h"
 
 class QProgressBar;
@@ -20,17 +22,19 @@ class StatusPanel;
 struct Session;
 
 // The battle screen: five commands, the two turn gauges and the eight-line log over the core's
-// battle. A clock ticks the battle every 100 milliseconds and stands still while a chooser or a
-// message box of the battle is open. The screen has no caption bar and Escape does not end the
-// battle.
+// battle. A timer ticks the battle at the pace the player chose (every 100 milliseconds unless
+// told otherwise) while the battle's clock runs; the screen holds the clock while a chooser, a
+// message box or any other window is open over it. The screen has no caption bar and Escape does
+// not end the battle.
 class BattleDialog final : public QDialog, private BattleScreen {
     Q_OBJECT
 
 public:
+    // The game's own period, at Normal speed.
     static constexpr int kTickMilliseconds = 100;
 
     // The session's hero, beside the session's hero panel, fights `opponent`, shown on
-    // `opponentPanel`.
+    // `opponentPanel`, at the session's battle pace.
     BattleDialog(Session& session, Character& opponent, StatusPanel& opponentPanel,
                  QWidget* parent = nullptr);
     ~BattleDialog() override;
@@ -44,23 +48,21 @@ public:
     QStringList logLines() const;
     BattleLogView* logView() const { return log_; }
     bool clockRunning() const { return clock_.isActive(); }
+    int clockPeriod() const { return clock_.interval(); }
 
-    // One tick of the battle clock, as the timer runs it.
+    // One tick of the battle clock, as the timer runs it; nothing while the clock is held.
     void tick();
 
-    // Runs `show` (a page the battle did not raise, such as the help page) with the clock
-    // stopped; afterwards the clock runs on only if it ran before.
-    void withClockStopped(const std::function<void()>& show);
-
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
-    // The battle's message boxes: each stops the clock and shows the battle as it stands before
-    // it opens; whoever started the command restarts the clock if the battle goes on.
+    // The battle's message boxes: each holds the clock and shows the battle as it stands before
+    // it opens.
     class BoxPrompt final : public Prompt {
     public:
         BoxPrompt(BattleDialog& screen, Prompt& boxes) : screen_(screen), boxes_(boxes) {}
@@ -80,11 +82,17 @@ private:
     bool useChosenMimicSkill();
     void itemClicked();
     void showBattle();
+    void enableCommand(int command, bool on);
+    // Starts or stops the timer as the battle's clock says.
+    void followClock();
 
     StatusPanel& heroPanel_;
     StatusPanel& opponentPanel_;
     BoxPrompt prompt_;
     std::unique_ptr<Battle> battle_;
+    BattleClock battleClock_;
+    // Taken while a modal window, whoever opened it, blocks the screen.
+    std::optional<BattleClock::Hold> windowOver_;
     QTimer clock_;
     std::array<QPushButton*, kCommandCount> buttons_{};
     QProgressBar* heroGauge_;

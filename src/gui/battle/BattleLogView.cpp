@@ -1,8 +1,12 @@
 #include "BattleLogView.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "ui/LabelTexts.h"
@@ -64,6 +68,8 @@ BattleLogView::BattleLogView(QWidget* parent) : QFrame(parent) {
     Q_UNUSED(interfaceInstalled);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAccessibleName(tr("Battle log"));
+    // Tab only: a click on the log must not take Enter away from the commands.
+    setFocusPolicy(Qt::TabFocus);
     auto* layout = new QVBoxLayout(this);
     for (QLabel*& line : lines_) {
         line = new QLabel(this);
@@ -73,11 +79,14 @@ BattleLogView::BattleLogView(QWidget* parent) : QFrame(parent) {
 }
 
 void BattleLogView::showLog(const BattleLog& log) {
-    const auto shown = log.lines();
-    for (int i = 0; i < BattleLog::kLines; ++i) {
-        lines_[i]->setText(toQString(shown[i]));
-    }
+    log_ = &log;
     const std::size_t written = log.history().size();
+    if (back_ > 0 && written > written_) {
+        // The player reads back: the view stays on the same lines.
+        back_ = std::min(back_ + (written - written_), log.mostBack());
+        written_ = written;
+    }
+    showLines();
     if (written <= written_) {
         return;
     }
@@ -92,6 +101,107 @@ void BattleLogView::showLog(const BattleLog& log) {
     const QString all = spokenLines();
     const QString inserted = freshLines.join(QLatin1Char('\n'));
     announce(static_cast<int>(all.size() - inserted.size()), inserted);
+}
+
+void BattleLogView::showLines() {
+    const auto shown = log_->linesBack(back_);
+    for (int i = 0; i < BattleLog::kLines; ++i) {
+        lines_[i]->setText(toQString(shown[i]));
+    }
+    setAccessibleDescription(back_ > 0 ? tr("Earlier lines; End shows the newest.") : QString());
+    update();
+}
+
+void BattleLogView::scrollTo(std::size_t back) {
+    if (log_ == nullptr) {
+        return;
+    }
+    back = std::min(back, log_->mostBack());
+    if (back == back_) {
+        return;
+    }
+    const QString before = spokenText();
+    back_ = back;
+    showLines();
+    if (back_ == 0) {
+        // Lines that came while the player read back are in view now.
+        written_ = log_->history().size();
+    }
+    QAccessibleTextUpdateEvent event(this, 0, before, spokenText());
+    QAccessible::updateAccessibility(&event);
+}
+
+bool BattleLogView::scrollByKey(int key) {
+    switch (key) {
+        case Qt::Key_PageUp:
+            scrollTo(back_ + BattleLog::kLines);
+            return true;
+        case Qt::Key_PageDown:
+            scrollTo(back_ > BattleLog::kLines ? back_ - BattleLog::kLines : 0);
+            return true;
+        case Qt::Key_Home:
+            scrollTo(log_ != nullptr ? log_->mostBack() : 0);
+            return true;
+        case Qt::Key_End:
+            scrollTo(0);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void BattleLogView::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && scrollByKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void BattleLogView::wheelEvent(QWheelEvent* event) {
+    // Three lines a notch, as text views scroll.
+    constexpr int kNotch = 120;
+    constexpr int kLinesPerNotch = 3;
+    wheelRest_ += event->angleDelta().y() * kLinesPerNotch;
+    const int lines = wheelRest_ / kNotch;
+    wheelRest_ -= lines * kNotch;
+    if (lines > 0) {
+        scrollTo(back_ + static_cast<std::size_t>(lines));
+    } else if (lines < 0) {
+        const auto newer = static_cast<std::size_t>(-lines);
+        scrollTo(back_ > newer ? back_ - newer : 0);
+    }
+    event->accept();
+}
+
+void BattleLogView::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QStylePainter painter(this);
+    if (back_ > 0) {
+        // Newer lines wait below.
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        const int size = fontMetrics().height() / 2;
+        const QRect inside = contentsRect();
+        arrow.rect = QRect(inside.right() - size - 2, inside.bottom() - size - 2, size, size);
+        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect();
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void BattleLogView::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void BattleLogView::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void BattleLogView::setHeroTurn(bool heroTurn) {

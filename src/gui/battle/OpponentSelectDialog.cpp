@@ -1,11 +1,9 @@
 #include "OpponentSelectDialog.h"
 
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "battle/Visit.h"
 #include "ui/Text.h"
@@ -22,7 +20,11 @@ OpponentSelectDialog::OpponentSelectDialog(QWidget* parent)
     }
     list_->setAccessibleName(tr("Opponents"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setCurrentRow(-1);
+    // No group is selected at first, and none is framed either: the list would frame the first
+    // when it takes the keyboard, and the first arrow key would then select the framed group
+    // instead of moving on. With no frame, the first arrow selects the first group and the frame
+    // goes with the selection from then on.
+    list_->setCurrentIndex(QModelIndex());
     list_->setMinimumHeight(list_->sizeHintForRow(0) * kOpponentGroups + 2 * list_->frameWidth());
     layout->addWidget(list_);
 
@@ -31,7 +33,6 @@ OpponentSelectDialog::OpponentSelectDialog(QWidget* parent)
     ok_->setDefault(true);
     ok_->setEnabled(false);
     layout->addWidget(buttons);
-    list_->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
     // Enter reaches OK, the default button, which is disabled while no group is selected; a
@@ -51,20 +52,6 @@ OpponentSelectDialog::OpponentSelectDialog(QWidget* parent)
         accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-}
-
-bool OpponentSelectDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The list puts its focus frame on the first group without selecting it, so with nothing
-    // selected the first arrow key selects the framed group (or the first) instead of moving on.
-    if (watched == list_ && event->type() == QEvent::KeyPress && list_->selectedItems().isEmpty()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            list_->setCurrentRow(std::max(list_->currentRow(), 0),
-                                 QItemSelectionModel::ClearAndSelect);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace korvo::gui

@@ -20,9 +20,6 @@ public:
     QListWidget* groups() const { return list_; }
     QPushButton* okButton() const { return ok_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QListWidget* list_;
     QPushButton* ok_ = nullptr;

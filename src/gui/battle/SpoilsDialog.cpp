@@ -30,13 +30,14 @@ SpoilsDialog::SpoilsDialog(const Character& opponent, Prompt& prompt, QWidget* p
         grid->addWidget(button, slot % kRows, slot / kRows);
         buttons_[slot] = button;
     }
-    // No button is checked at first: the player chooses.
-    group_->setExclusive(false);
-    group_->setExclusive(true);
+    moveCheckWithFocus(group_);
     grid->addWidget(ok_, kRows, 0, 1, kSpoilsSlots / kRows, Qt::AlignHCenter);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SpoilsDialog::okClicked);
-    focusCheckedButton(group_);
+    // Nothing is checked at first and the keyboard starts on OK, so a second Enter after the
+    // victory box asks before taking nothing; Tab or an arrow key goes to the first item that
+    // can be taken, and checks it.
+    ok_->setFocus(Qt::OtherFocusReason);
 }
 
 void SpoilsDialog::okClicked() {

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "info/ItemDescription.h"
 #include "ui/BitPicturesPage.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/LabelTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ProgramIcon.h"
@@ -43,9 +45,27 @@ ItemInfoDialog::ItemInfoDialog(const Item& item, QWidget* parent)
         tabs_->addTab(pictures, toQString(titles[page]));
     }
     tabs_->setCurrentIndex(0);
+    // Every card is as wide as the one with the most pages, so cards keep one width.
+    tabs_->setMinimumWidth(widestPagesWidth());
+    addPageKeys(tabs_->tabBar());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+int ItemInfoDialog::widestPagesWidth() const {
+    int widest = 0;
+    for (int category : {Category::Weapon, Category::Armor, Category::Medicine}) {
+        QTabWidget titles;
+        titles.setFont(tabs_->font());
+        titles.setUsesScrollButtons(false);
+        titles.addTab(new QWidget(&titles), tr("Item Info"));
+        for (std::string_view title : describeItem(Item{.category = category}).bitPageTitles) {
+            titles.addTab(new QWidget(&titles), toQString(title));
+        }
+        widest = std::max(widest, titles.minimumSizeHint().width());
+    }
+    return widest;
 }
 
 QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
@@ -61,7 +81,10 @@ QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
     };
     auto addValue = [&](const QString& name, const QString& value, int row) {
         add(name, row, 0);
-        add(value, row, 1)->setAccessibleName(spokenValue(name, value));
+        QLabel* number = add(value, row, 1);
+        number->setAccessibleName(spokenValue(name, value));
+        // The numbers stand right-aligned in one column, the Value's wider one too.
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
     icon_ = new QLabel(page);
     const QString iconPath = itemIconPath(item.category, item.subtype);

@@ -27,6 +27,7 @@ public:
     QStringList generalTexts() const;
 
 private:
+    int widestPagesWidth() const;
     QWidget* buildGeneralPage(const Item& item);
 
     QTabWidget* tabs_;

@@ -7,9 +7,12 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "battle/BattleSide.h"
 #include "info/StatusTexts.h"
 #include "ui/BitPicturesPage.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/LabelTexts.h"
+#include "ui/SpokenNames.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -45,6 +48,14 @@ StatusDialog::StatusDialog(const Character& character, QWidget* parent)
         texts_.append(label);
         grid->addWidget(label, static_cast<int>(i % 5), static_cast<int>(i / 5));
     }
+    // The line counts as the game always has; a blow in battle counts otherwise, so it says so.
+    const DamageRange blow = attackDamage(character);
+    const QString dealt = blow.least == blow.most
+                              ? QString::number(blow.least)
+                              : QStringLiteral("%1-%2").arg(blow.least).arg(blow.most);
+    setDescription(texts_.front(), tr("One blow in battle deals %1 with what is held now, before "
+                                      "the target's Defense.")
+                                       .arg(dealt));
     for (QWidget* page :
          {comprehensivePage_, static_cast<QWidget*>(ailmentPage_),
           static_cast<QWidget*>(enchantmentPage_), static_cast<QWidget*>(elementPage_)}) {
@@ -55,6 +66,7 @@ StatusDialog::StatusDialog(const Character& character, QWidget* parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(tabs_, &QTabBar::currentChanged, this, &StatusDialog::tabChanged);
+    addPageKeys(tabs_);
     tabChanged(Comprehensive);
 }
 

@@ -9,6 +9,7 @@
 #include "MimicSkillsDialog.h"
 #include "town/Lessons.h"
 #include "ui/Session.h"
+#include "ui/SpokenNames.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -33,10 +34,11 @@ AbilitiesDialog::AbilitiesDialog(Session& session, QWidget* parent)
         button->setAutoDefault(false);
         button->setFixedWidth(button->sizeHint().height() * 2);
     }
-    magicButton_->setToolTip(tr("Spells"));
-    mimicButton_->setToolTip(tr("Mimic skills"));
-    magicButton_->setAccessibleName(magicButton_->toolTip());
-    mimicButton_->setAccessibleName(mimicButton_->toolTip());
+    magicButton_->setAccessibleName(tr("Spells"));
+    mimicButton_->setAccessibleName(tr("Mimic skills"));
+    setDescription(magicButton_, tr("Opens the spells: learn them with points, and cast healing "
+                                    "with MP."));
+    setDescription(mimicButton_, tr("Opens the list of the mimic skills you have acquired."));
     grid->addWidget(magicButton_, abilityIndex(Ability::Magic), 1);
     grid->addWidget(mimicButton_, abilityIndex(Ability::Mimic), 1);
     // Each "---" button is reached right after the ability of its row.

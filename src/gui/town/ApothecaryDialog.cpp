@@ -39,11 +39,16 @@ ApothecaryDialog::ApothecaryDialog(Session& session, QWidget* parent)
 }
 
 void ApothecaryDialog::showPrices() {
+    const QString effects[kCures] = {
+        tr("Restores your HP to full."), tr("Restores your MP to full."),
+        tr("Cures Poison, Venom and Illness."), tr("Lifts Curse, Bind and Silence."),
+        tr("Cures Toad and Undead.")};
     for (int row = 0; row < kCures; ++row) {
         const QString price = QString::number(curePrice(session_.hero, Cure(row)));
         buttons_[row]->setText(price);
         setSpokenName(buttons_[row],
                       spokenCost(toQString(CURE_LABELS[row]), QLatin1Char('$') + price));
+        setDescription(buttons_[row], tr("%1 Costs $%2, paid at once.").arg(effects[row], price));
     }
 }
 

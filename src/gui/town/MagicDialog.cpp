@@ -9,6 +9,7 @@
 
 #include "town/Healing.h"
 #include "town/Lessons.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/Session.h"
 #include "ui/SlotButtons.h"
 #include "ui/SpokenNames.h"
@@ -47,7 +48,6 @@ MagicDialog::MagicDialog(Session& session, QWidget* parent)
     cast_->setSizePolicy(keepPlace);
     cast_->setText(QStringLiteral("888"));
     cast_->setMinimumWidth(cast_->sizeHint().width());
-    cast_->setToolTip(tr("Cast the healing spell"));
     setTabOrder(boxes_.back(), cast_);  // the keyboard reaches it after the spells
     layout->addLayout(grid);
 
@@ -55,6 +55,7 @@ MagicDialog::MagicDialog(Session& session, QWidget* parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(tabs_, &QTabBar::currentChanged, this, &MagicDialog::refresh);
+    addPageKeys(tabs_);
     connect(cast_, &QPushButton::clicked, this, &MagicDialog::castClicked);
     refresh();
 }
@@ -72,7 +73,9 @@ void MagicDialog::refresh() {
     }
     cast_->setVisible(hero.hasSpell(shown, kHealingColumn));
     cast_->setText(QString::number(SPELL_MP_COST[shown][kHealingColumn]));
-    setSpokenName(cast_, spokenCost(cast_->toolTip(), tr("%1 MP").arg(cast_->text())));
+    setSpokenName(cast_, spokenCost(tr("Cast the healing spell"), tr("%1 MP").arg(cast_->text())));
+    setDescription(cast_, tr("Cast %1 on yourself: it heals HP and cures ailments. Costs %2 MP.")
+                              .arg(toQString(spellName(shown, kHealingColumn)), cast_->text()));
 }
 
 void MagicDialog::spellClicked(int column) {

@@ -10,6 +10,8 @@
 #include "screens/ItemInfoDialog.h"
 #include "ui/Session.h"
 #include "ui/SlotButtons.h"
+#include "ui/SpokenNames.h"
+#include "ui/Text.h"
 
 namespace korvo::gui {
 
@@ -39,6 +41,7 @@ ShopDialog::ShopDialog(Session& session, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(browse_, &QPushButton::clicked, this, &ShopDialog::browseClicked);
     connect(tabs_, &QTabBar::currentChanged, this, &ShopDialog::refresh);
+    addPageKeys(tabs_);
     refresh();
     browse_->setDefault(true);
 }
@@ -53,14 +56,33 @@ void ShopDialog::relabel() {
         const Item item =
             page == SellPage ? session_.hero.inventory[button] : shopItem(ShopStock(page), button);
         showSlotItem(buttons_[button], item);
+        describeOffer(buttons_[button], item, page == SellPage);
+    }
+}
+
+void ShopDialog::describeOffer(QWidget* button, const Item& item, bool selling) {
+    const QString name = toQString(item.displayName());
+    if (item.isEmpty()) {
+        setDescription(button, QString());
+    } else if (selling) {
+        setDescription(
+            button,
+            tr("The shop pays $%1 for %2. Sell asks first.").arg(saleOffer(item)).arg(name));
+    } else {
+        setDescription(button, tr("%1 costs $%2. Browse shows it, then asks before buying.")
+                                   .arg(name)
+                                   .arg(item.price()));
     }
 }
 
 void ShopDialog::refresh() {
     relabel();
     buttons_[0]->setChecked(true);
-    // The keyboard follows the check, so Enter and Space agree on the item.
-    focusCheckedButton(group_);
+    // The keyboard follows the check, so Enter and Space agree on the item; on the tab bar it
+    // stays there, so the arrows keep turning pages.
+    if (!tabs_->hasFocus()) {
+        focusCheckedButton(group_);
+    }
     browse_->setText(tabs_->currentIndex() == SellPage ? tr("Sell") : tr("Browse"));
 }
 

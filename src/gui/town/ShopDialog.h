@@ -32,6 +32,8 @@ private:
     void refresh();
     void relabel();
     void browseClicked();
+    // Tells what a button's item costs or fetches, and how buying and selling go.
+    static void describeOffer(QWidget* button, const Item& item, bool selling);
 
     Session& session_;
     QTabBar* tabs_;

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "ChoiceKeys.h"
 #include "SpokenNames.h"
 #include "Text.h"
 #include "model/Item.h"
@@ -12,7 +13,7 @@
 namespace korvo::gui {
 
 // N radio buttons in one group, in two columns (the first half on the left, top to bottom),
-// with ids 0..N-1, in the first rows of `grid`.
+// with ids 0..N-1, in the first rows of `grid`. The check moves with the keyboard.
 template <int N>
 std::array<QRadioButton*, N> addSlotButtons(QWidget* parent, QButtonGroup* group,
                                             QGridLayout* grid) {
@@ -28,12 +29,13 @@ std::array<QRadioButton*, N> addSlotButtons(QWidget* parent, QButtonGroup* group
         group->addButton(buttons[i], i);
         grid->addWidget(buttons[i], i % rows, i < rows ? 0 : 1);
     }
+    moveCheckWithFocus(group);
     return buttons;
 }
 
-// Puts the keyboard on the checked button of `group`, so Enter and Space agree on what is chosen,
-// or, when none is checked, on the first enabled one, where Enter still chooses nothing. Returns
-// whether a button took the keyboard.
+// Puts the keyboard on the checked button of `group` or, when none is checked, on the first
+// enabled one, which it checks: what the keyboard is on is what Enter takes. Returns whether a
+// button took the keyboard.
 inline bool focusCheckedButton(const QButtonGroup* group) {
     QAbstractButton* target = group->checkedButton();
     for (QAbstractButton* button : group->buttons()) {
@@ -44,6 +46,7 @@ inline bool focusCheckedButton(const QButtonGroup* group) {
     if (target == nullptr || !target->isEnabled()) {
         return false;
     }
+    target->setChecked(true);
     target->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -19,6 +19,15 @@ void setSpokenName(QWidget* widget, const QString& name) {
     }
 }
 
+void setDescription(QWidget* widget, const QString& text) {
+    if (widget->toolTip() != text) {
+        widget->setToolTip(text);
+    }
+    if (widget->accessibleDescription() != text) {
+        widget->setAccessibleDescription(text);
+    }
+}
+
 QString spokenValueOf(const QString& label, int value, int maximum) {
     return tr("%1 %2 of %3").arg(label).arg(value).arg(maximum);
 }

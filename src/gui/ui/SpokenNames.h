@@ -13,6 +13,10 @@ namespace korvo::gui {
 // screen refreshed many times a second stays quiet.
 void setSpokenName(QWidget* widget, const QString& name);
 
+// Tells what `widget` does and costs, in its tooltip and to a screen reader as its description;
+// an unchanged text is not told again.
+void setDescription(QWidget* widget, const QString& text);
+
 // A value with its maximum: "HP 5 of 5".
 QString spokenValueOf(const QString& label, int value, int maximum);
 // A value under its label: "Speed 2", "Value 120". A value with no text reads "empty".

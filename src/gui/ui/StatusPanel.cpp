@@ -40,6 +40,9 @@ StatusPanel::StatusPanel(QWidget* parent)
     statisticFields_[static_cast<int>(Statistic::Mag)] = addField(tr("Mag"), 1, 4);
     scoreField_ = addField(tr("Score"), 2, 0);
     moneyField_ = addField(tr("$"), 2, 2);
+    // Pressing them does nothing, so Tab passes them by.
+    scoreField_->setFocusPolicy(Qt::NoFocus);
+    moneyField_->setFocusPolicy(Qt::NoFocus);
 
     const QString slotLabels[kEquipmentSlots] = {tr("R. Hand"), tr("L. Hand"), tr("Armor"),
                                                  tr("Access."), tr("Access.")};
