@@ -41,9 +41,10 @@ Makes, shows and checks the game's data files.
       Prints the game's version.
 
 A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
-(67108864 bytes); a larger one is refused at once. An
-item may have at most 1000 dice and 100000 sides (ammunition counts its pieces in sides): the
-game refuses a file with an item beyond them, and so do dump, build and check.
+(67108864 bytes); a larger one is refused at once. An item may have at most 1000 dice and
+100000 sides (ammunition counts its pieces in sides): the game refuses a file with an item
+beyond them, and so do dump, build and check. Text from files in messages is printed with
+control characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
 
 Exit status: 0 on success, 1 for a damaged or invalid file or a failed check, 2 for wrong usage.
 )";

@@ -59,9 +59,9 @@ Replays and simulates the game's battles without a window.
       Prints the game's version.
 
 A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
-(67108864 bytes); a larger one is refused at once. A
-key given twice in one object is refused, as is one the form does not have. Names from files
-are printed with control characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
+(67108864 bytes); a larger one is refused at once. A key given twice in one object is
+refused, as is one the form does not have. Names from files are printed with control
+characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
 
 Exit status: 0 on success, 1 for an invalid scenario or file or a step not allowed, 2 for wrong
 usage.
