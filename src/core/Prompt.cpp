@@ -24,7 +24,10 @@ Answer ScriptedPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
 Answer ScriptedPrompt::askWithDefault(std::string_view text, Buttons buttons, Icon icon,
                                       Answer preset) {
     const Answer answer = ask(text, buttons, icon);
-    shown_.back().preset = preset;
+    // Mended: a prompt that drops what it shows has no record to mark.
+    if (recording_ == Recording::Kept) {
+        shown_.back().preset = preset;
+    }
     return answer;
 }
 

@@ -61,12 +61,14 @@ TEST(Visit, OnlyAnOpponentWithoutHpIsBeaten) {
     EXPECT_FALSE(opponentBeaten(opponent));
 }
 
-// Columns: the hero's ailments, the opponent's points, the hero's points afterwards (from 40).
+// Columns: the hero's ailments, the opponent's points, the hero's points afterwards (from 40),
+// the points withheld.
 struct PaymentCase {
     const char* what;
     AilmentSet ailments;
     int points;
     int heroPoints;
+    int withheld;
 };
 
 class Payment : public ::testing::TestWithParam<PaymentCase> {};
@@ -77,17 +79,23 @@ TEST_P(Payment, PaysTheOpponentsPointsUnlessIll) {
     hero.ailments = c.ailments;
     Character opponent;
     opponent.points = c.points;
-    payPoints(hero, opponent);
+    EXPECT_EQ(payPoints(hero, opponent), c.withheld);
     EXPECT_EQ(hero.points, c.heroPoints);
 }
 
-INSTANTIATE_TEST_SUITE_P(Visit, Payment,
-                         ::testing::Values(PaymentCase{"Healthy", 0, 25, 65},
-                                           PaymentCase{"Ill", Ailment::Illness, 25, 40},
-                                           PaymentCase{"OtherAilmentsDoNotMatter",
-                                                       Ailment::All & ~Ailment::Illness, 25, 65},
-                                           PaymentCase{"NothingToPay", 0, 0, 40}),
-                         test::CaseName{});
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Visit, Payment, ::testing::Values(
+    PaymentCase{"Healthy",                  0,                                25, 65, 0},
+    PaymentCase{"Ill",                      Ailment::Illness,                 25, 40, 25},
+    PaymentCase{"IllAgainstNoPoints",       Ailment::Illness,                 0,  40, 0},
+    PaymentCase{"OtherAilmentsDoNotMatter", Ailment::All & ~Ailment::Illness, 25, 65, 0},
+    PaymentCase{"NothingToPay",             0,                                0,  40, 0}),
+    test::CaseName{});
+// clang-format on
+
+TEST(Visit, WithheldPointsAreNamed) {
+    EXPECT_EQ(pointsWithheldText(25), "You are ill: the 25 points of this victory are lost.");
+}
 
 // An opponent with a sword in the right hand, 12 arrows as its second accessory, ore of rarity 2
 // and size 3 in inventory slot 2 and a worthless scroll in slot 7.
@@ -153,6 +161,8 @@ TEST(Visit, SpoilsWithoutRoomArePaidAtTheirPrice) {
     EXPECT_EQ(takeSpoils(hero, opponent, 4), SpoilsPlace::Money);
     EXPECT_EQ(hero.money, 50 + 24);  // 12 arrows at 2
     EXPECT_EQ(hero.inventory[0].name, "Letter");
+    EXPECT_EQ(spoilsPaidText(spoilsItem(opponent, 4)),
+              "You have no room for 12 Ammo 7, so you get 24 for it.");
 }
 
 TEST(Visit, SpoilsJoinAnEqualStackInAFullInventory) {

@@ -97,6 +97,8 @@ TEST_P(SlotRules, MoveTheRightItems) {
     fill(hero.inventory, c.inventory);
     ScriptedPrompt prompt;
 
+    // Whether the item has a use here, whatever room the inventory has to clear a hand.
+    EXPECT_EQ(hero.canUseOrEquip(c.use), c.result || c.noRoomMessages > 0);
     EXPECT_EQ(hero.useOrEquip(c.use, prompt), c.result);
 
     Names equipmentAfter = c.equipmentAfter;

@@ -57,5 +57,55 @@ INSTANTIATE_TEST_SUITE_P(Healing, TownCasts, ::testing::Values(
     korvo::test::CaseName{});
 // clang-format on
 
+// Columns: the level, the hero's HP (of 30) and ailments, the answers, the rolls the cast takes,
+// the texts shown, whether it was cast, the hero's MP (of 40) before.
+struct WastedCastCase {
+    const char* what;
+    int level;
+    int hp;
+    AilmentSet ailments;
+    std::vector<Answer> answers;
+    std::vector<int> rolls;
+    Texts texts;
+    bool cast;
+    int mp;
+};
+
+class WastedCasts : public ::testing::TestWithParam<WastedCastCase> {};
+
+TEST_P(WastedCasts, AskFirstWhenTheSpellWouldMendNothing) {
+    const WastedCastCase& c = GetParam();
+    Character hero;
+    hero.maxHp = 30;
+    hero.hp = c.hp;
+    hero.ailments = c.ailments;
+    hero.maxMp = 40;
+    hero.mp = c.mp;
+    ScriptedRandom random(c.rolls);
+    ScriptedPrompt prompt(c.answers);
+
+    EXPECT_EQ(castHealingInTown(hero, c.level, random, prompt), c.cast);
+
+    EXPECT_EQ(prompt.texts(), c.texts);
+    EXPECT_EQ(prompt.answersLeft(), 0u);
+    EXPECT_EQ(random.remaining(), 0u);
+    if (!prompt.shown().empty() && prompt.shown()[0].buttons == Buttons::YesNo) {
+        EXPECT_EQ(prompt.shown()[0].preset, Answer::No);
+    }
+    EXPECT_EQ(hero.mp, c.cast ? c.mp - 2 : c.mp);
+}
+
+constexpr const char* kHpFull = "Your HP is full. Use it anyway?";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Healing, WastedCasts, ::testing::Values(
+    WastedCastCase{"FullHpAsks",               0, 30, 0,                {Answer::No},  {},              {kHpFull}, false, 10},
+    WastedCastCase{"YesCastsAnyway",           0, 30, 0,                {Answer::Yes}, {0, 0, 0, 0, 0}, {kHpFull}, true,  10},
+    WastedCastCase{"FullHpButPoisoned",        0, 30, Ailment::Poison,  {},            {0, 0, 0, 0, 0}, {},        true,  10},
+    WastedCastCase{"AnAilmentItDoesNotCure",   0, 30, Ailment::Curse,   {Answer::No},  {},              {kHpFull}, false, 10},
+    WastedCastCase{"TooLittleMpAsksNothing",   0, 30, 0,                {},            {},              {"You don't have enough MP."}, false, 1}),
+    korvo::test::CaseName{});
+// clang-format on
+
 }  // namespace
 }  // namespace korvo

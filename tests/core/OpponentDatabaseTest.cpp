@@ -99,6 +99,20 @@ TEST(OpponentDatabase, LoadsEveryOpponentAndRollsInventoryOre) {
     }
 }
 
+// The simulator rolls a visit's ore on opponents it read once, as every visit's read does.
+TEST(OpponentDatabase, RollsOreSizesOnOpponentsReadBefore) {
+    std::vector<Character> list = opponents(3);
+    list[0].inventory[2] = ore(7);
+    list[0].equipment[Slot::FirstAccessory] = ore(7);
+    list[2].inventory[0] = ore(7);
+    ScriptedRandom random({149, 50});
+    rollOreSizes(list, random);
+    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(list[0].inventory[2].sides, 50);
+    EXPECT_EQ(list[0].equipment[Slot::FirstAccessory].sides, 7);
+    EXPECT_EQ(list[2].inventory[0].sides, 1);
+}
+
 TEST(OpponentFile, HpAndMpStandForTheMaxima) {
     Character c = opponent(3);
     c.hp = 20;

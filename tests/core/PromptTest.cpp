@@ -44,6 +44,9 @@ TEST(Prompt, ADroppingPromptKeepsNothing) {
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     prompt.tell("You won!", Icon::Exclamation);
     EXPECT_EQ(prompt.ask("Again?", Buttons::YesNo, Icon::Question), Answer::Yes);
+    // A question with a preset button has no record to mark either.
+    EXPECT_EQ(prompt.askWithDefault("Waste it?", Buttons::YesNo, Icon::Question, Answer::No),
+              Answer::Yes);
     EXPECT_TRUE(prompt.shown().empty());
 }
 

@@ -48,7 +48,7 @@ TEST(Shop, DecliningChangesNothing) {
     EXPECT_EQ(hero, before);
 }
 
-TEST(Shop, AFullInventoryRefusesSilentlyButTakesAMatchingStack) {
+TEST(Shop, AFullInventoryRefusesWithTheReasonButTakesAMatchingStack) {
     Character hero;
     for (Item& item : hero.inventory) {
         item = test::simpleItem(Category::Ore, "Rock");
@@ -57,14 +57,18 @@ TEST(Shop, AFullInventoryRefusesSilentlyButTakesAMatchingStack) {
     hero.money = 100;
     ScriptedPrompt prompt({Answer::Yes, Answer::Yes});
 
+    const Character before = hero;
     offerPurchase(hero, test::weapon("Short Sword"), prompt);
-    EXPECT_EQ(hero.money, 100);
+    EXPECT_EQ(hero, before);
+    EXPECT_EQ(prompt.texts(),
+              (Texts{"Buy Short Sword for 30?", "You don't have room in inventory."}));
+    EXPECT_EQ(prompt.shown()[1].icon, Icon::Stop);
 
     Item arrows = test::ammunition(7, 10, 2);
     offerPurchase(hero, arrows, prompt);
     EXPECT_EQ(hero.inventory[6].sides, 22);
     EXPECT_EQ(hero.money, 80);
-    EXPECT_EQ(prompt.shown().size(), 2u);  // the two questions, no refusal
+    EXPECT_EQ(prompt.shown().size(), 3u);  // the stack merges: no refusal
 }
 
 // Columns: the item's price, the offer.

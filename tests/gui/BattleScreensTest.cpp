@@ -62,15 +62,17 @@ TEST(BattleDialog, EscapeDoesNotEndTheBattle) {
     EXPECT_TRUE(screen.isVisible());
 }
 
-TEST(BattleDialog, ClosingReleasesBothSides) {
+TEST(BattleDialog, ACloseRequestIsRefusedButLeavingReleasesBothSides) {
     Arena arena;
     arena.hero.ailments = Ailment::Sleep | Ailment::Poison;
     {
         BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
         screen.show();
         arena.hero.addEnchantments(Enchantment::Haste);
-        screen.close();
-        EXPECT_EQ(screen.battle().ended(), BattleEnd::Closed);
+        EXPECT_FALSE(screen.close());
+        EXPECT_EQ(screen.battle().ended(), BattleEnd::None);
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_TRUE(screen.clockRunning());
     }
     EXPECT_EQ(arena.hero.enchantments, 0);
     EXPECT_EQ(arena.hero.ailments, Ailment::Poison);

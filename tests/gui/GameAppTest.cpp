@@ -15,6 +15,7 @@
 #include "Random.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "app/FallenDialog.h"
 #include "app/GameApp.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
@@ -22,6 +23,7 @@
 #include "battle/OpponentSelectDialog.h"
 #include "battle/SpoilsDialog.h"
 #include "data/Files.h"
+#include "data/HeroSavegame.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
@@ -93,15 +95,20 @@ TEST_F(GameAppTest, AnEmptyNameEndsTheRunSilently) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
-TEST_F(GameAppTest, ASavegameOfAnotherVersionIsCorruptAndLeftAlone) {
+TEST_F(GameAppTest, ASavegameOfAnotherVersionIsCorruptAndKeptAsideByTheFirstSave) {
     Bytes other = writeSavegame(Character{});
     other[0] = 1;
     folder.write("Ann.plr", other);
     ASSERT_TRUE(startAs("Ann"));
-    EXPECT_EQ(prompt.texts(), Texts{"Savegame corrupt!"});
+    EXPECT_EQ(prompt.texts(),
+              (Texts{"Savegame corrupt!", damagedSavegameText(folder / "Ann.plr.damaged")}));
     EXPECT_EQ(prompt.shown()[0].icon, Icon::None);
     EXPECT_EQ(game.hero()->points, 40);
     EXPECT_EQ(savegame(), other);
+
+    choose(MainMenuDialog::Save);
+    EXPECT_EQ(readWholeFile(folder / "Ann.plr.damaged"), other);
+    EXPECT_EQ(savegame(), writeSavegame(*game.hero()));
 }
 
 // A hero file shared by someone else, whose stored name the name window refuses, is a damaged
@@ -290,21 +297,96 @@ TEST_F(GameAppTest, SpoilsThatFindNoRoomArePaidAsMoney) {
     });
     choose(MainMenuDialog::Korvo);
     EXPECT_EQ(game.hero()->money, 90);
+    EXPECT_EQ(prompt.texts(), (Texts{"Congratulations, you win!",
+                                     "You have no room for Goblin Ring, so you get 40 for it."}));
 }
 
-TEST_F(GameAppTest, AFallenHeroEndsTheRunWithoutTheQuestion) {
+TEST_F(GameAppTest, AnIllHeroWhoWinsHearsThatThePointsAreWithheld) {
+    ASSERT_TRUE(startAs("Ann"));
+    game.hero()->pow = 10;
+    game.hero()->ailments = Ailment::Illness;
+    random = ScriptedRandom({0, 0, 99});
+    fightOnce([](SpoilsDialog& spoils) {
+        spoils.slotButton(5)->setChecked(true);
+        spoils.okButton()->click();
+    });
+    choose(MainMenuDialog::Korvo);
+    EXPECT_EQ(prompt.texts(), (Texts{"Congratulations, you win!",
+                                     "You are ill: the 15 points of this victory are lost."}));
+    EXPECT_EQ(game.hero()->points, 40);
+    EXPECT_EQ(game.hero()->inventory[0].name, "Goblin Ring");
+}
+
+// Plays one visit in which the hero falls in the first tick, then `fallen` on the window after
+// the fall.
+void fallOnce(std::function<void(FallenDialog&)> fallen) {
+    test::onNextModal([fallen](QDialog& dialog) {
+        auto& select = dynamic_cast<OpponentSelectDialog&>(dialog);
+        select.groups()->setCurrentRow(0);
+        test::onNextModal([fallen](QDialog& battle) {
+            test::onNextModal(
+                [fallen](QDialog& window) { fallen(dynamic_cast<FallenDialog&>(window)); });
+            dynamic_cast<BattleDialog&>(battle).tick();
+        });
+        select.okButton()->click();
+    });
+}
+
+TEST_F(GameAppTest, AFallenHeroWhoQuitsEndsTheRunWithoutTheQuestion) {
     ASSERT_TRUE(startAs("Ann"));
     game.hero()->hp = 0;  // fallen in the first tick of the battle
     random = ScriptedRandom({0});
-    test::onNextModal([](QDialog& dialog) {
-        auto& select = dynamic_cast<OpponentSelectDialog&>(dialog);
-        select.groups()->setCurrentRow(0);
-        test::onNextModal([](QDialog& battle) { dynamic_cast<BattleDialog&>(battle).tick(); });
-        select.okButton()->click();
+    bool lastSaveOffered = true;
+    fallOnce([&](FallenDialog& fallen) {
+        lastSaveOffered = fallen.lastSaveButton()->isEnabled();
+        fallen.quitButton()->click();
     });
     choose(MainMenuDialog::Korvo);
     EXPECT_EQ(prompt.texts(), Texts{"You have been defeated."});
+    EXPECT_FALSE(lastSaveOffered);  // Ann was never saved
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(savegame().has_value());
+}
+
+TEST_F(GameAppTest, AfterAFallTheLastSaveComesBackAsItWasSaved) {
+    Character saved;
+    saved.name = "Ann";
+    saved.money = 321;
+    ASSERT_EQ(saveHero(saved, folder.path()), SaveResult::Saved);
+    ASSERT_TRUE(startAs("Ann"));
+    game.hero()->money = 5;
+    game.hero()->hp = 0;
+    random = ScriptedRandom({0});
+    fallOnce([](FallenDialog& fallen) {
+        ASSERT_TRUE(fallen.lastSaveButton()->isEnabled());
+        EXPECT_TRUE(fallen.lastSaveButton()->isDefault());
+        fallen.lastSaveButton()->click();
+    });
+    choose(MainMenuDialog::Korvo);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(*game.hero(), saved);
+    EXPECT_EQ(game.statusPanel()->moneyField()->text(), "321");
+    EXPECT_EQ(game.statusPanel()->statisticField(Statistic::Hp)->text(), "5/5");
+    EXPECT_EQ(savegame(), writeSavegame(saved));
+}
+
+TEST_F(GameAppTest, AfterAFallAnotherHeroComesFromTheNameWindow) {
+    ASSERT_TRUE(startAs("Ann"));
+    game.hero()->hp = 0;
+    random = ScriptedRandom({0});
+    fallOnce([](FallenDialog& fallen) {
+        test::onNextModal([](QDialog& dialog) {
+            auto& entry = dynamic_cast<NameEntryDialog&>(dialog);
+            entry.nameEdit()->setText("Bo");
+            entry.okButton()->click();
+        });
+        fallen.anotherHeroButton()->click();
+    });
+    choose(MainMenuDialog::Korvo);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(game.hero()->name, "Bo");
+    EXPECT_EQ(game.hero()->hp, 5);
+    EXPECT_EQ(game.statusPanel()->windowTitle(), "Bo");
     EXPECT_FALSE(savegame().has_value());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -275,26 +277,50 @@ TEST(InventoryDialog, KeepsItsSizeWhenUseEmptiesTheLastNamedSlot) {
     EXPECT_EQ(inventory.size(), before);
 }
 
-TEST(InventoryDialog, UseOnOreDoesNothing) {
+TEST(InventoryDialog, UseOnOreSaysItCannotBeUsed) {
     Carried carried;
     carried.hero.inventory[0] = korvo::test::simpleItem(Category::Ore, "Rock");
     const Character before = carried.hero;
     InventoryDialog inventory(carried.session);
     QTest::mouseClick(inventory.useButton(), Qt::LeftButton);
     EXPECT_EQ(carried.hero, before);
-    EXPECT_TRUE(carried.prompt.shown().empty());
+    EXPECT_EQ(carried.prompt.texts(), Texts{"You can't use that now."});
 }
 
-TEST(InventoryDialog, ExamineOpensTheItemScreenEvenForAnEmptySlot) {
+TEST(InventoryDialog, ExamineOpensTheItemScreen) {
     Carried carried;
+    carried.hero.inventory[0] = korvo::test::simpleItem(Category::Ore, "Rock");
     InventoryDialog inventory(carried.session);
-    bool opened = false;
+    QString caption;
     test::onNextModal([&](QDialog& dialog) {
-        opened = qobject_cast<ItemInfoDialog*>(&dialog) != nullptr;
+        if (qobject_cast<ItemInfoDialog*>(&dialog) != nullptr) {
+            caption = dialog.windowTitle();
+        }
         dialog.accept();
     });
     QTest::mouseClick(inventory.examineButton(), Qt::LeftButton);
-    EXPECT_TRUE(opened);
+    EXPECT_FALSE(caption.isEmpty());
+}
+
+TEST(InventoryDialog, AnEmptySlotOffersNothingToUseExamineOrDrop) {
+    Carried carried({Answer::Yes});
+    carried.hero.inventory[1] = korvo::test::simpleItem(Category::Ore, "Rock");
+    InventoryDialog inventory(carried.session);
+    auto actionsEnabled = [&inventory] {
+        return std::vector<bool>{inventory.useButton()->isEnabled(),
+                                 inventory.examineButton()->isEnabled(),
+                                 inventory.dropButton()->isEnabled()};
+    };
+    const std::vector<bool> none(3, false);
+    const std::vector<bool> all(3, true);
+    EXPECT_EQ(actionsEnabled(), none);  // slot 0 is checked and empty
+    inventory.slotButton(1)->click();
+    EXPECT_EQ(actionsEnabled(), all);
+    QTest::mouseClick(inventory.dropButton(), Qt::LeftButton);
+    ASSERT_TRUE(inventory.slotButton(0)->isChecked());
+    EXPECT_EQ(actionsEnabled(), none);
+    inventory.slotButton(1)->click();
+    EXPECT_EQ(actionsEnabled(), none);  // the dropped slot is empty now
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // boxes and the battle's real clock. Each run's generator is seeded, so each plays the same way.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 #include "Random.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "app/FallenDialog.h"
 #include "app/GameApp.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
@@ -31,6 +34,7 @@
 #include "town/ShopDialog.h"
 #include "ui/MessageBoxPrompt.h"
 #include "ui/StatusPanel.h"
+#include "ui/Text.h"
 #include "ui/ValueField.h"
 
 namespace korvo::gui {
@@ -44,6 +48,13 @@ using test::inFront;
 class WholeVisit : public ::testing::Test {
 protected:
     void SetUp() override {
+        writeGameFolder();
+        player.then("the name", inFront<NameEntryDialog>(), [](QWidget* front) {
+            QTest::keyClicks(front->focusWidget(), "Ann");
+            QTest::keyClick(front, Qt::Key_Return);
+        });
+    }
+    void writeGameFolder() {
         std::vector<Item> items(33, korvo::test::accessory("Trinket"));
         items[0] = Item{};
         items[1] = korvo::test::weapon("Knife", 0, 1, 3);
@@ -51,10 +62,6 @@ protected:
         folder.write("ITEM.DAT", writeItemFile(items));
         // Pow 10: one blow fells a new hero.
         folder.write("OPP.DAT", writeOpponentFile(korvo::test::goblins(10)));
-        player.then("the name", inFront<NameEntryDialog>(), [](QWidget* front) {
-            QTest::keyClicks(front->focusWidget(), "Ann");
-            QTest::keyClick(front, Qt::Key_Return);
-        });
     }
     void TearDown() override { itemDatabase().reset(); }
 
@@ -139,6 +146,31 @@ protected:
         answer("Your game has been saved.");
     }
     std::optional<Bytes> savegame() const { return readWholeFile(folder / "Ann.plr"); }
+    // Ann as she stands before the fight of the first test: the knife in hand and Pow 4, so the
+    // seed 6 makes her first blow fell the goblin. Her inventory is full when `fullInventory`.
+    void saveArmedAnn(bool fullInventory) {
+        Character ann;
+        ann.name = "Ann";
+        ann.pow = 4;
+        ann.equipment[Slot::RightHand] = korvo::test::weapon("Knife", 0, 1, 3);
+        ann.equipment[Slot::RightHand].value = 20;
+        if (fullInventory) {
+            for (Item& item : ann.inventory) {
+                item = korvo::test::simpleItem(Category::Ore, "Rock");
+            }
+        }
+        ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
+    }
+    Character savedAnn() const {
+        Character saved;
+        saved.name = "Ann";
+        EXPECT_EQ(loadHero(saved, folder.path()), LoadResult::Loaded);
+        return saved;
+    }
+    void exitWithoutSaving() {
+        choose(MainMenuDialog::Exit, 'X');
+        answer("Save your game?", Qt::Key_N);
+    }
 
     korvo::test::TempFolder folder;
     GameRandom random;
@@ -256,33 +288,222 @@ TEST_F(WholeVisit, MercyEndsTheBattleWithBothSidesStanding) {
     EXPECT_EQ(saved.points, 40);
 }
 
-TEST_F(WholeVisit, DefeatShowsTheFallenHeroAndEndsTheRunWithoutSaving) {
+// What the player saw of a fall: the panel and the log at the defeat, and what the window after
+// the fall said and offered.
+struct Fall {
+    QString heroHpAtDefeat;
+    QStringList logAtDefeat;
+    QString message;
+    bool lastSaveOffered = false;
+};
+
+// Ann, saved as a new hero, waits in the Korvo; the seed makes the goblin's first move a blow
+// that fells her.
+TEST_F(WholeVisit, DefeatShowsTheFallenHeroAndTheWindowAfterTheFallQuitsWithoutSaving) {
     Character ann;
     ann.name = "Ann";
     ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
     const std::optional<Bytes> before = savegame();
-    // The hero waits; the seed makes the goblin's first move a blow that hits.
     choose(MainMenuDialog::Korvo, 'K');
     chooseRuffians();
-    QString heroHpAtDefeat;
-    QStringList logAtDefeat;
+    Fall fall;
     player.then("the defeat", boxSays("You have been defeated."), [&](QWidget* box) {
-        heroHpAtDefeat = game.statusPanel()->statisticField(Statistic::Hp)->text();
+        fall.heroHpAtDefeat = game.statusPanel()->statisticField(Statistic::Hp)->text();
         auto* battle = qobject_cast<BattleDialog*>(box->parentWidget());
         if (battle != nullptr) {
-            logAtDefeat = battle->logLines();
+            fall.logAtDefeat = battle->logLines();
         }
         QTest::keyClick(box, Qt::Key_Return);
+    });
+    player.then("the window after the fall", inFront<FallenDialog>(), [&](QWidget* front) {
+        auto* fallen = static_cast<FallenDialog*>(front);
+        fall.message = fallen->message()->text();
+        fall.lastSaveOffered = fallen->lastSaveButton()->isEnabled();
+        QTest::keyClick(front, Qt::Key_Q, Qt::AltModifier);
     });
     QSignalSpy finished(&game, &GameApp::finished);
 
     play(22);
-    EXPECT_EQ(heroHpAtDefeat, "0/5");
-    ASSERT_EQ(logAtDefeat.size(), 8);
-    EXPECT_EQ(logAtDefeat.mid(6), (QStringList{"The Goblin attacks.", "The attack dealt 10."}));
+    EXPECT_EQ(fall.heroHpAtDefeat, "0/5");
+    ASSERT_EQ(fall.logAtDefeat.size(), 8);
+    EXPECT_EQ(fall.logAtDefeat.mid(6),
+              (QStringList{"The Goblin attacks.", "The attack dealt 10."}));
+    EXPECT_EQ(fall.message,
+              "Ann has fallen in the Korvo.\n\nEverything since the last save is "
+              "lost. The savegame is untouched.");
+    EXPECT_TRUE(fall.lastSaveOffered);
     EXPECT_EQ(player.boxes(), QStringList{"You have been defeated."});
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(savegame(), before);
+}
+
+TEST_F(WholeVisit, AfterAFallEnterTakesTheHeroBackToTheLastSaveAndPlayGoesOn) {
+    Character ann;
+    ann.name = "Ann";
+    ann.money = 77;
+    ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
+    const std::optional<Bytes> before = savegame();
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    answer("You have been defeated.");
+    player.then("the window after the fall", inFront<FallenDialog>(),
+                [](QWidget* front) { QTest::keyClick(front, Qt::Key_Return); });
+    QString hpAfterwards;
+    player.then("the main menu after the fall", onMainMenu(), [&](QWidget*) {
+        hpAfterwards = game.statusPanel()->statisticField(Statistic::Hp)->text();
+    });
+    saveAndExit();
+
+    play(22);
+    EXPECT_EQ(hpAfterwards, "5/5");
+    EXPECT_EQ(player.boxes(), (QStringList{"You have been defeated.", "Your game has been saved.",
+                                           "Save your game?", "Your game has been saved."}));
+    EXPECT_EQ(savegame(), before);
+}
+
+TEST_F(WholeVisit, AFullInventoryRefusesAPurchaseAndSaysWhy) {
+    saveArmedAnn(true);
+    choose(MainMenuDialog::Shop, 'S');
+    player.then("the shop", inFront<ShopDialog>(),
+                [](QWidget* shop) { QTest::keyClick(shop, Qt::Key_Return); });
+    player.then("the knife's page", inFront<ItemInfoDialog>(),
+                [](QWidget* page) { QTest::keyClick(page, Qt::Key_Return); });
+    answer("Buy Knife for 20?");
+    answer("You don't have room in inventory.");
+    player.then("the shop again", inFront<ShopDialog>(),
+                [](QWidget* shop) { QTest::keyClick(shop, Qt::Key_Escape); });
+    int moneyAfterwards = -1;
+    player.then("the main menu", onMainMenu(),
+                [&](QWidget*) { moneyAfterwards = game.hero()->money; });
+    exitWithoutSaving();
+
+    play(1);
+    EXPECT_EQ(player.boxes(), (QStringList{"Buy Knife for 20?", "You don't have room in inventory.",
+                                           "Save your game?"}));
+    EXPECT_EQ(moneyAfterwards, 50);
+}
+
+TEST_F(WholeVisit, EscapeOnTheSpoilsAsksFirstAndSpoilsWithoutRoomAreCounted) {
+    saveArmedAnn(true);
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    whenReadyPress(Command::Attack);
+    answer("Congratulations, you win!");
+    player.then("the spoils", inFront<SpoilsDialog>(),
+                [](QWidget* spoils) { QTest::keyClick(spoils, Qt::Key_Escape); });
+    answer("Really take nothing?");  // Enter: No
+    player.then("the spoils still open", inFront<SpoilsDialog>(), [](QWidget* front) {
+        auto* spoils = static_cast<SpoilsDialog*>(front);
+        ASSERT_TRUE(test::tabTo(spoils, spoils->slotButton(5)));
+        QTest::keyClick(spoils->slotButton(5), Qt::Key_Space);
+        QTest::keyClick(spoils, Qt::Key_Return);
+    });
+    answer("You have no room for Goblin Ring, so you get 40 for it.");
+    int moneyAfterwards = -1;
+    player.then("the main menu", onMainMenu(),
+                [&](QWidget*) { moneyAfterwards = game.hero()->money; });
+    exitWithoutSaving();
+
+    play(6);
+    EXPECT_EQ(player.boxes(),
+              (QStringList{"Congratulations, you win!", "Really take nothing?",
+                           "You have no room for Goblin Ring, so you get 40 for it.",
+                           "Save your game?"}));
+    EXPECT_EQ(moneyAfterwards, 90);
+}
+
+TEST_F(WholeVisit, CloseRequestsDuringABattleChangeNothing) {
+    saveArmedAnn(false);
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    QStringList standing;
+    player.then(
+        "the hero's turn",
+        [](QWidget* front) {
+            auto* battle = qobject_cast<BattleDialog*>(front);
+            return battle != nullptr && battle->commandButton(Command::Attack)->isEnabled();
+        },
+        [&](QWidget* front) {
+            // The window manager's close request (Alt+F4) on the battle, and a close request on
+            // both panels (Qt keeps the window manager's from windows behind the battle).
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                front->windowHandle());
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<StatusPanel*>(window) != nullptr) {
+                    window->close();
+                }
+            }
+            auto* battle = static_cast<BattleDialog*>(front);
+            if (battle->isVisible() && battle->battle().ended() == BattleEnd::None &&
+                QApplication::activeModalWidget() == battle) {
+                standing << "battle";
+            }
+            QPushButton* attack = battle->commandButton(Command::Attack);
+            ASSERT_TRUE(test::tabTo(front, attack));
+            QTest::keyClick(attack, Qt::Key_Space);
+        });
+    answer("Congratulations, you win!");
+    player.then("the spoils", inFront<SpoilsDialog>(), [](QWidget* front) {
+        auto* spoils = static_cast<SpoilsDialog*>(front);
+        ASSERT_TRUE(test::tabTo(spoils, spoils->slotButton(5)));
+        QTest::keyClick(spoils->slotButton(5), Qt::Key_Space);
+        QTest::keyClick(spoils, Qt::Key_Return);
+    });
+    exitWithoutSaving();
+
+    play(6);
+    EXPECT_EQ(standing, QStringList{"battle"});
+    EXPECT_EQ(player.boxes(), (QStringList{"Congratulations, you win!", "Save your game?"}));
+}
+
+TEST_F(WholeVisit, ADamagedSavegameIsKeptAsideByTheFirstSave) {
+    folder.write("Ann.plr", "not a savegame");
+    const QString keptAs = toQString((folder / "Ann.plr.damaged").string());
+    answer("Savegame corrupt!");
+    answer("A new hero starts. The damaged savegame will be kept as " + keptAs + ".");
+    saveAndExit();
+
+    play(1);
+    EXPECT_EQ(
+        player.boxes(),
+        (QStringList{"Savegame corrupt!",
+                     "A new hero starts. The damaged savegame will be kept as " + keptAs + ".",
+                     "Your game has been saved.", "Save your game?", "Your game has been saved."}));
+    const std::string kept = "not a savegame";
+    EXPECT_EQ(readWholeFile(folder / "Ann.plr.damaged"), Bytes(kept.begin(), kept.end()));
+    EXPECT_EQ(savedAnn().points, 40);
+}
+
+// The name window refuses a name of spaces only and says why; a real name goes on.
+class WholeVisitFromABlankName : public WholeVisit {
+protected:
+    void SetUp() override { writeGameFolder(); }
+};
+
+TEST_F(WholeVisitFromABlankName, TheNameWindowRefusesSpacesOnly) {
+    player.then("the name", inFront<NameEntryDialog>(), [](QWidget* front) {
+        QTest::keyClicks(front->focusWidget(), "   ");
+        QTest::keyClick(front, Qt::Key_Return);
+    });
+    QString problem;
+    bool okEnabled = true;
+    player.then("the name window still open", inFront<NameEntryDialog>(), [&](QWidget* front) {
+        auto* entry = static_cast<NameEntryDialog*>(front);
+        problem = entry->problemLabel()->isVisible() ? entry->problemLabel()->text() : QString();
+        okEnabled = entry->okButton()->isEnabled();
+        QTest::keyClick(entry->nameEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry->nameEdit(), "Ann");
+        QTest::keyClick(front, Qt::Key_Return);
+    });
+    exitWithoutSaving();
+
+    play(1);
+    EXPECT_EQ(problem, "A name needs a letter or sign, not only spaces.");
+    EXPECT_FALSE(okEnabled);
+    ASSERT_NE(game.hero(), nullptr);
+    EXPECT_EQ(game.hero()->name, "Ann");
+    EXPECT_EQ(player.boxes(), QStringList{"Save your game?"});
+    EXPECT_FALSE(std::filesystem::exists(folder / "   .plr"));
 }
 
 TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {

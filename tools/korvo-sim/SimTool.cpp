@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "Career.h"
+#include "CareerReport.h"
 #include "CommandLineTool.h"
 #include "Duel.h"
 #include "KorvoJson.h"
@@ -53,6 +55,31 @@ Replays and simulates the game's battles without a window.
       hero attacking whenever able, with the game's generator seeded with S (default 1).
       Prints the win rate overall and per opponent entry, the mean battle length in ticks
       and the battles simulated per second.
+  korvo-sim career --game-dir DIR [--policy NAME] [--careers N] [--battles M] [--seed S]
+                   [--jobs J] [--json] [--plot FILE.svg]
+      Plays N careers (default 200) of at most M battles (default 500) each, from a new hero,
+      with the game's rules for everything: the shop, the apothecary, training and learning,
+      the draw of the opponent, the battle, the points and the spoils. A policy plays:
+        plain        the README's first steps, then: heals to full before each fight, saves
+                     after each victory, sells the spoils unless they beat what is worn, buys
+                     the best equipment affordable, trains HP and Pow first, then Spd, fights
+                     the hardest group won 60 % of its latest 20 fights (trying the next one
+                     now and then; from the easiest: Ruffians, Fighters, Beasts, the Robots
+                     and on, Warriors), attacks, and drinks a healing item below a third of HP
+        careful      as plain, but moves up at 80 % and parries below half HP
+        spellcaster  learns Magic and the fire spells, trains Mag, MP and HP, casts
+      A fallen hero goes back to the last save; a career reloaded 50 times in a row from one
+      save is stuck and ends. Prints the battle of the first victory and the victories of
+      the first 10 battles, and, per group (Robots+ stands for every group from the
+      Robots on, which all draw from every entry), the battle at which the win rate over the
+      group's latest 20 fights first reached 50 % and 80 % (10th percentile, median and 90th
+      percentile over the careers), the time a player would take (battles times the mean
+      battle at 100 ms a tick, plus 30 s a visit), the falls (reloads) and the battles they
+      undid, the median money and unspent points over time, and the shop's items that some
+      career bought and that none did. --json prints the same as JSON; --plot draws each
+      group's win rate against battles (median and 10-90 % band) into FILE.svg. Career i
+      plays from a seed made of S (default 1) and i, so the result does not depend on J
+      (default 1), the number of careers played side by side.
   korvo-sim --help
       Prints this text.
   korvo-sim --version
@@ -76,6 +103,17 @@ struct DuelArguments {
     int battles = 1000;
     std::uint32_t seed = 1;
     std::filesystem::path gameDir = ".";
+};
+
+struct CareerArguments {
+    std::filesystem::path gameDir;
+    const PolicyEntry* policy = nullptr;
+    int careers = 200;
+    int battles = 500;
+    std::uint32_t seed = 1;
+    int jobs = 1;
+    bool json = false;
+    std::filesystem::path plot;
 };
 
 std::int64_t numberArgument(const std::string& option, const std::string& text, std::int64_t low,
@@ -119,6 +157,50 @@ DuelArguments parseDuel(const std::vector<std::string>& args) {
     }
     if (!hasHero || !hasGroup) {
         throw UsageError{"duel needs --hero FILE.plr and --group N"};
+    }
+    return parsed;
+}
+
+CareerArguments parseCareer(const std::vector<std::string>& args) {
+    CareerArguments parsed;
+    parsed.policy = findPolicy("plain");
+    bool hasGameDir = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--json") {
+            parsed.json = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            throw UsageError{option.starts_with("--") ? option + " needs a value"
+                                                      : "unexpected argument \"" + option + "\""};
+        }
+        const std::string& value = args[++i];
+        if (option == "--game-dir") {
+            parsed.gameDir = value;
+            hasGameDir = true;
+        } else if (option == "--policy") {
+            parsed.policy = findPolicy(value);
+            if (parsed.policy == nullptr) {
+                throw UsageError{"unknown policy \"" + value +
+                                 "\" (plain, careful or spellcaster)"};
+            }
+        } else if (option == "--careers") {
+            parsed.careers = static_cast<int>(numberArgument(option, value, 1, 1'000'000));
+        } else if (option == "--battles") {
+            parsed.battles = static_cast<int>(numberArgument(option, value, 1, 1'000'000));
+        } else if (option == "--seed") {
+            parsed.seed = static_cast<std::uint32_t>(numberArgument(option, value, 0, 0xFFFFFFFF));
+        } else if (option == "--jobs") {
+            parsed.jobs = static_cast<int>(numberArgument(option, value, 1, 256));
+        } else if (option == "--plot") {
+            parsed.plot = value;
+        } else {
+            throw UsageError{"unknown option " + option};
+        }
+    }
+    if (!hasGameDir) {
+        throw UsageError{"career needs --game-dir DIR"};
     }
     return parsed;
 }
@@ -196,9 +278,35 @@ int duelCommand(const std::vector<std::string>& args, std::ostream& out) {
     return tool::kSuccess;
 }
 
+int careerCommand(const std::vector<std::string>& args, std::ostream& out, const PlotWriter& plot) {
+    const CareerArguments arguments = parseCareer(args);
+    if (!arguments.plot.empty() && !plot) {
+        throw UsageError{"this korvo-sim was built without --plot"};
+    }
+    const std::vector<Character> opponents = readOpponents(arguments.gameDir);
+    loadItemDatabase(arguments.gameDir, itemDatabase());
+    const std::vector<CareerRecord> records =
+        playCareers(*arguments.policy, opponents, arguments.careers, arguments.battles,
+                    arguments.seed, arguments.jobs);
+    const CareerSummary summary =
+        summarise(std::string(arguments.policy->name), arguments.battles, arguments.seed, records);
+    if (!arguments.plot.empty()) {
+        if (const std::string failure = plot(summary, arguments.plot); !failure.empty()) {
+            throw InputError{arguments.plot.string(), "", failure};
+        }
+    }
+    if (arguments.json) {
+        out << careerJson(summary).dump(2) << '\n';
+    } else {
+        printCareerTable(summary, out);
+    }
+    return tool::kSuccess;
+}
+
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const PlotWriter& plot) {
     return tool::runGuarded("korvo-sim", out, err, [&](std::string& file) {
         if (args.empty()) {
             throw UsageError{"no command given"};
@@ -219,6 +327,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         if (args[0] == "duel") {
             return duelCommand(args, out);
+        }
+        if (args[0] == "career") {
+            return careerCommand(args, out, plot);
         }
         throw UsageError{"unknown command \"" + args[0] + "\""};
     });

@@ -29,11 +29,17 @@ bool opponentBeaten(const Character& opponent) {
     return opponent.hp == 0;
 }
 
-void payPoints(Character& hero, const Character& opponent) {
+int payPoints(Character& hero, const Character& opponent) {
     // Kept on purpose: an ill hero wins no points.
-    if (!hero.hasAilment(Ailment::Illness)) {
-        hero.addPoints(opponent.points);
+    if (hero.hasAilment(Ailment::Illness)) {
+        return opponent.points;
     }
+    hero.addPoints(opponent.points);
+    return 0;
+}
+
+std::string pointsWithheldText(int points) {
+    return "You are ill: the " + std::to_string(points) + " points of this victory are lost.";
 }
 
 const Item& spoilsItem(const Character& opponent, int slot) {
@@ -57,6 +63,11 @@ SpoilsPlace takeSpoils(Character& hero, const Character& opponent, int slot) {
     }
     hero.addMoney(item.price());
     return SpoilsPlace::Money;
+}
+
+std::string spoilsPaidText(const Item& item) {
+    return "You have no room for " + item.displayName() + ", so you get " +
+           std::to_string(item.price()) + " for it.";
 }
 
 }  // namespace korvo

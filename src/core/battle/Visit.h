@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "model/Character.h"
@@ -25,8 +26,11 @@ int drawOpponentEntry(int group, Random& random);
 // Death with hp above 0 pays nothing.
 bool opponentBeaten(const Character& opponent);
 
-// The opponent's points go to the hero, unless the hero has contracted an illness.
-void payPoints(Character& hero, const Character& opponent);
+// The opponent's points go to the hero, unless the hero has contracted an illness. Returns the
+// points the illness withheld (0 when they were paid).
+int payPoints(Character& hero, const Character& opponent);
+// What the player is told when the illness withheld `points`.
+std::string pointsWithheldText(int points);
 
 // The spoils screen numbers the opponent's equipment slots 0 to 4 and its inventory 5 to 14.
 inline constexpr int kSpoilsSlots = 15;
@@ -42,5 +46,7 @@ enum class SpoilsPlace { Nothing, Inventory, Money };
 // Gives the hero a copy of the item in spoils `slot`: into the inventory, or, when there is no
 // room, its price in money. Nothing for a slot outside 0 to 14 (the hero took nothing).
 SpoilsPlace takeSpoils(Character& hero, const Character& opponent, int slot);
+// What the player is told when the spoils `item` found no room and was paid out as money.
+std::string spoilsPaidText(const Item& item);
 
 }  // namespace korvo

@@ -75,6 +75,17 @@ OpponentFolderRead readOpponentFolder(const std::filesystem::path& folder) {
     return read;
 }
 
+void rollOreSizes(std::vector<Character>& opponents, Random& random) {
+    for (Character& opponent : opponents) {
+        // Kept on purpose: the same opponent carries ore of a new size on every visit.
+        for (Item& item : opponent.inventory) {
+            if (item.category == Category::Ore) {
+                item.sides = random.below(50) + 1;
+            }
+        }
+    }
+}
+
 OpponentDatabaseLoad loadOpponentDatabase(const std::filesystem::path& folder, Random& random) {
     OpponentDatabaseLoad load;
     OpponentFolderRead read = readOpponentFolder(folder);
@@ -88,13 +99,8 @@ OpponentDatabaseLoad loadOpponentDatabase(const std::filesystem::path& folder, R
         load.failure = LoadFailure{kOpponentDatabaseCorruptText, Icon::None};
         return load;
     }
+    rollOreSizes(read.opponents, random);
     for (Character& opponent : read.opponents) {
-        // Kept on purpose: the same opponent carries ore of a new size on every visit.
-        for (Item& item : opponent.inventory) {
-            if (item.category == Category::Ore) {
-                item.sides = random.below(50) + 1;
-            }
-        }
         load.opponents.append(opponent);
     }
     return load;

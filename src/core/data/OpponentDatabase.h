@@ -66,6 +66,10 @@ struct OpponentDatabaseLoad {
     bool loaded() const { return !failure.has_value(); }
 };
 
+// Gives every ore in the opponents' inventories a new size, rand() % 50 + 1, opponent by opponent
+// and slot by slot, as each visit's read of OPP.DAT does; ore in the equipment keeps its size.
+void rollOreSizes(std::vector<Character>& opponents, Random& random);
+
 // Reads the OPP.DAT in `folder` afresh for one visit to the Korvo. Every ore in an opponent's
 // inventory gets a new size, rand() % 50 + 1, rolled opponent by opponent and slot by slot; ore
 // in the equipment keeps its size. A missing file fails with kNoOpponentDatabaseText and the stop

@@ -28,8 +28,8 @@ enum class AfterLastRecord { Ignored, Refused };
 
 // Reads a savegame into a new hero (enchantments and ailments 0). Refuses a savegame of another
 // version, one that ends early, one with a bad name length, one whose stored name the name
-// window would refuse (heroNameProblem) and one with an item the battle cannot roll in a moment
-// (rollingProblem), naming the offset.
+// window would refuse (heroNameProblem) and one with an item beyond the item bounds
+// (itemBoundsProblem), naming the offset.
 Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after);
 
 // What saveHero did: the savegame is written whole, or nothing is written.

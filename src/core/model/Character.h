@@ -35,6 +35,19 @@ int trainingPrice(Statistic statistic, int x);
 
 inline constexpr std::string_view kNoRoomText = "You don't have room in inventory.";
 
+struct Character;
+
+// HP and MP that taking `medicine` restores to `character`. Kept on purpose: the "Chemist"
+// ability gives the plain values, while everyone else gets half as much again.
+struct MedicineGain {
+    int hp;
+    int mp;
+};
+MedicineGain medicineGain(const Character& character, const Item& medicine);
+
+// The ailments the healing spell of `level` cures (none for a level outside 0 to 3).
+AilmentSet healingSpellCures(int level);
+
 // The one record for the hero and for every opponent. The numbers are the base values; the
 // effective ones add what the worn items and the enchantments give.
 struct Character {
@@ -116,6 +129,10 @@ struct Character {
     // Puts inventory[index] on, or applies it when it is medicine. False, and nothing moves, when
     // the item cannot be used that way or a hand that must be cleared finds no room.
     bool useOrEquip(int index, Prompt& prompt);
+    // Whether useOrEquip knows what to do with inventory[index]: medicine, or an item with a
+    // slot to go to. False for an empty slot, ore, a scroll, a throwing weapon, and a shield the
+    // character may not carry now.
+    bool canUseOrEquip(int index) const;
     // Stores a copy of `item` in the first slot that is empty or holds an equal ammunition stack.
     // False, silently, when there is none.
     bool addToInventory(const Item& item);

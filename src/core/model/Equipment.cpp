@@ -8,21 +8,14 @@
 
 namespace korvo {
 
-namespace {
-
-// HP and MP that a medicine restores. Kept on purpose: the "Chemist" ability gives the plain
-// values, while everyone else gets half as much again.
-struct MedicineGain {
-    int hp;
-    int mp;
-};
-
 MedicineGain medicineGain(const Character& character, const Item& medicine) {
     if (character.hasAbility(Ability::Chemist)) {
         return {medicine.dice, medicine.sides};
     }
     return {medicine.dice * 3 / 2, medicine.sides * 3 / 2};
 }
+
+namespace {
 
 void takeMedicine(Character& character, Item& medicine) {
     const MedicineGain gain = medicineGain(character, medicine);
@@ -126,6 +119,14 @@ bool Character::useOrEquip(int index, Prompt& prompt) {
     cureAilments(wornImmunities(Ailment::All));
     addHp(0);
     return true;
+}
+
+bool Character::canUseOrEquip(int index) const {
+    if (index < 0 || index >= kInventorySlots) {
+        return false;
+    }
+    const Item& item = inventory[static_cast<std::size_t>(index)];
+    return item.category == Category::Medicine || placementOf(*this, item).has_value();
 }
 
 bool Character::addToInventory(const Item& item) {

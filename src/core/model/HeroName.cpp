@@ -7,6 +7,10 @@ std::string_view heroNameProblem(std::string_view name) {
     if (name.find_first_not_of(' ') == std::string_view::npos) {
         return "Type a name for your hero.";
     }
+    // Mended: a name of spaces only made a hero nobody could read and a file "   .plr".
+    if (name.find_first_not_of(' ') == std::string_view::npos) {
+        return "A name needs a letter or sign, not only spaces.";
+    }
     if (name.size() > kMaxHeroNameBytes) {
         return "The name is too long.";
     }

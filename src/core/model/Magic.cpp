@@ -25,6 +25,13 @@ constexpr std::array<HealingSpell, kSpellLevels> HEALING_SPELLS = {{
 
 }  // namespace
 
+AilmentSet healingSpellCures(int level) {
+    if (level < 0 || level >= kSpellLevels) {
+        return 0;
+    }
+    return HEALING_SPELLS[static_cast<std::size_t>(level)].cures;
+}
+
 bool Character::learnSpell(int level, int column) {
     if (!isSpell(level, column)) {
         return false;

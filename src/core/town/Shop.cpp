@@ -30,9 +30,12 @@ void offerPurchase(Character& hero, const Item& item, Prompt& prompt) {
         prompt.tell("You don't have enough money.", Icon::None);
         return;
     }
-    if (hero.addToInventory(item)) {
-        hero.spendMoney(cost);
+    if (!hero.addToInventory(item)) {
+        // Mended: a purchase that found no room was refused without a word.
+        prompt.tell(kNoRoomText, Icon::Stop);
+        return;
     }
+    hero.spendMoney(cost);
 }
 
 void offerSale(Character& hero, int slot, Prompt& prompt) {

@@ -24,7 +24,8 @@ Item shopItem(ShopStock stock, int button);
 int saleOffer(const Item& item);
 
 // Asks "Buy %s for %d?" and sells `item` to the hero on Yes: too little money is refused with
-// the game's message; a full inventory refuses silently and takes no money.
+// the game's message; so is a purchase that finds no room in the inventory, and no money is
+// taken.
 void offerPurchase(Character& hero, const Item& item, Prompt& prompt);
 
 // Offers the sale offer for inventory slot `slot` and buys it on OK. Items worth nothing are

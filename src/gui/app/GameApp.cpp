@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "FallenDialog.h"
 #include "HeroPanelKey.h"
 #include "HowToPlayKey.h"
 #include "MainMenuDialog.h"
@@ -11,7 +12,6 @@
 #include "battle/BattleDialog.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
-#include "data/Savegame.h"
 #include "model/HeroName.h"
 #include "model/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
@@ -32,6 +32,7 @@ GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolde
     : random_(random),
       prompt_(prompt),
       gameFolder_(std::move(gameFolder)),
+      savegames_(gameFolder_),
       settings_(GameSettings::load()) {
     new HowToPlayKey(this);  // F1 in every window, for the whole run
     giveKeyboardBackOnClose(this);
@@ -60,26 +61,10 @@ bool GameApp::start() {
     connect(menu_.get(), &MainMenuDialog::optionsRequested, this, &GameApp::showOptions);
     connect(panel_.get(), &StatusPanel::closeRequested, this, &GameApp::requestExit);
 
-    NameEntryDialog nameEntry(menu_.get());
-    QStringList saved;
-    for (const std::string& hero : savedHeroNames(gameFolder_)) {
-        saved << toQString(hero);
-    }
-    // The last hero played, or else the last one saved here.
-    QString lastHero = settings_.lastHero();
-    if (!heroNameProblem(toStdString(lastHero)).empty()) {
-        lastHero.clear();  // nothing kept, or nothing that could be a name
-    }
-    if (lastHero.isEmpty() && !saved.isEmpty()) {
-        lastHero = saved.front();
-    }
-    nameEntry.offerHeroes(saved, lastHero);
-    nameEntry.exec();
-    const std::string name = nameEntry.name();
+    const std::string name = askHeroName();
     if (name.empty()) {
         return false;
     }
-    settings_.keepLastHero(toQString(name));
     // The town's screens and their cards stand right of the hero's panel, which stays in view;
     // boxes stand over the window that asked, and a battle places itself and what it opens.
     placeWindowsOver(menu_.get(), [this](QWidget* window) {
@@ -96,10 +81,7 @@ bool GameApp::start() {
 
     loadItemDatabase(gameFolder_, itemDatabase());
     hero_ = std::make_unique<Character>();
-    hero_->name = name;
-    if (loadHero(*hero_, gameFolder_) == LoadResult::Corrupt) {
-        prompt_.tell(kSavegameCorruptText, Icon::None);
-    }
+    loadHeroNamed(name);
     session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
     answerHeroPanelClicks(*session_);
     new HeroPanelKey(*panel_, *menu_, menu_.get());  // F2: the keyboard to the hero's panel
@@ -109,6 +91,68 @@ bool GameApp::start() {
     menu_->raise();
     menu_->activateWindow();
     return true;
+}
+
+std::string GameApp::askHeroName() {
+    NameEntryDialog nameEntry(menu_.get());
+    QStringList saved;
+    for (const std::string& hero : savedHeroNames(gameFolder_)) {
+        saved << toQString(hero);
+    }
+    // The last hero played, or else the last one saved here.
+    QString lastHero = settings_.lastHero();
+    if (!heroNameProblem(toStdString(lastHero)).empty()) {
+        lastHero.clear();  // nothing kept, or nothing that could be a name
+    }
+    if (lastHero.isEmpty() && !saved.isEmpty()) {
+        lastHero = saved.front();
+    }
+    nameEntry.offerHeroes(saved, lastHero);
+    nameEntry.exec();
+    const std::string name = nameEntry.name();
+    if (!name.empty()) {
+        settings_.keepLastHero(toQString(name));
+    }
+    return name;
+}
+
+void GameApp::loadHeroNamed(const std::string& name) {
+    *hero_ = Character{};
+    hero_->name = name;
+    if (savegames_.load(*hero_) == LoadResult::Corrupt) {
+        prompt_.tell(kSavegameCorruptText, Icon::None);
+        // Mended: the damaged savegame was overwritten by the next save without a word.
+        prompt_.tell(damagedSavegameText(savegames_.damagedKeptAs()), Icon::None);
+    }
+}
+
+void GameApp::afterFall() {
+    // The fallen hero is lost back to the last save; the savegame was not touched.
+    for (;;) {
+        const std::string name = hero_->name;
+        FallenDialog fallen(toQString(name), savegames_.exists(name), menu_.get());
+        fallen.exec();
+        switch (fallen.choice()) {
+            case FallenDialog::Choice::LastSave:
+                loadHeroNamed(name);
+                break;
+            case FallenDialog::Choice::AnotherHero: {
+                const std::string another = askHeroName();
+                if (another.empty()) {
+                    continue;  // the name window was closed: choose again
+                }
+                loadHeroNamed(another);
+                break;
+            }
+            case FallenDialog::Choice::Quit:
+                quit();
+                return;
+        }
+        session_->refreshHero();
+        menu_->raise();
+        menu_->activateWindow();
+        return;
+    }
 }
 
 void GameApp::carryOut(int choice) {
@@ -122,7 +166,7 @@ void GameApp::carryOut(int choice) {
             session_->battleOptions = settings_.battleOptions();
             visitKorvo(*session_, *menu_);
             if (hero_->hp == 0) {
-                requestExit();
+                afterFall();
             }
             break;
         case MainMenuDialog::Abilities:
@@ -156,7 +200,7 @@ void GameApp::showOptions() {
 }
 
 bool GameApp::saveGame() {
-    if (saveHero(*hero_, gameFolder_) != SaveResult::Saved) {
+    if (savegames_.save(*hero_) != SaveResult::Saved) {
         // Mended: a save that wrote nothing was reported as saved.
         prompt_.tell("Your game could not be saved.", Icon::Stop);
         return false;

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "GameSettings.h"
+#include "data/HeroSavegame.h"
 #include "model/Character.h"
 
 namespace korvo {
@@ -20,7 +22,8 @@ struct Session;
 
 // The run of the game: asks for the hero's name, loads the hero and the item database from the
 // game folder, keeps the main menu and the hero's status panel open, carries out the menu's
-// choices and ends the run with the question whether to save.
+// choices and ends the run with the question whether to save. After a fall the player goes on
+// from the last save, with another hero, or quits.
 class GameApp final : public QObject {
     Q_OBJECT
 
@@ -45,6 +48,13 @@ signals:
     void finished();
 
 private:
+    // The name window; an empty name when the player closed it without one.
+    std::string askHeroName();
+    // Makes the hero a new hero called `name` and loads its savegame, saying so when the
+    // savegame is damaged.
+    void loadHeroNamed(const std::string& name);
+    // The window after a fall: the last save again, another hero, or the end of the run.
+    void afterFall();
     void carryOut(int choice);
     // Saves and says so; false when the savegame could not be written.
     bool saveGame();
@@ -53,6 +63,7 @@ private:
     Random& random_;
     Prompt& prompt_;
     std::filesystem::path gameFolder_;
+    HeroSavegame savegames_;
     GameSettings settings_;
     // Destroyed in the opposite order: the session, the menu, then the panel, then the hero.
     std::unique_ptr<Character> hero_;

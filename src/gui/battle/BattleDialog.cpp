@@ -267,8 +267,11 @@ void BattleDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void BattleDialog::closeEvent(QCloseEvent* event) {
-    clock_.stop();
-    battle_->requestClose();
+    // Mended: a close request (Alt+F4) ended the battle at no cost; only Panic! leaves a fight.
+    if (battle_->ended() == BattleEnd::None) {
+        event->ignore();
+        return;
+    }
     QDialog::closeEvent(event);
 }
 

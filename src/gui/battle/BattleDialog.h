@@ -24,8 +24,8 @@ struct Session;
 // The battle screen: five commands, the two turn gauges and the eight-line log over the core's
 // battle. A timer ticks the battle at the pace the player chose (every 100 milliseconds unless
 // told otherwise) while the battle's clock runs; the screen holds the clock while a chooser, a
-// message box or any other window is open over it. The screen has no caption bar and Escape does
-// not end the battle.
+// message box or any other window is open over it. The screen has no caption bar, and neither
+// Escape nor a close request ends the battle.
 class BattleDialog final : public QDialog, private BattleScreen {
     Q_OBJECT
 

@@ -55,10 +55,16 @@ void visitKorvo(Session& session, QWidget& menu) {
     opponentPanel.hide();
 
     if (opponentBeaten(*opponent)) {
-        payPoints(hero, *opponent);
+        // Mended: points withheld and spoils paid out as money went without a word.
+        if (const int withheld = payPoints(hero, *opponent); withheld != 0) {
+            prompt.tell(pointsWithheldText(withheld), Icon::None);
+        }
         SpoilsDialog spoils(*opponent, prompt, &menu);
         spoils.exec();
-        takeSpoils(hero, *opponent, spoils.selection());
+        if (takeSpoils(hero, *opponent, spoils.selection()) == SpoilsPlace::Money) {
+            session.refreshHero();
+            prompt.tell(spoilsPaidText(spoilsItem(*opponent, spoils.selection())), Icon::None);
+        }
     }
     heroPanel.setTrainingAllowed(true);
     session.refreshHero();

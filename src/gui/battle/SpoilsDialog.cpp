@@ -46,11 +46,23 @@ void SpoilsDialog::okClicked() {
         accept();
         return;
     }
-    // Mended: the box defaults to No, so a double Enter does not throw the spoils away.
-    if (prompt_.askWithDefault("Really take nothing?", Buttons::YesNo, Icon::Question,
-                               Answer::No) == Answer::Yes) {
+    if (reallyTakeNothing()) {
         accept();
     }
+}
+
+void SpoilsDialog::reject() {
+    // Mended: Escape and the close box threw the spoils away without the question.
+    selection_ = -1;
+    if (reallyTakeNothing()) {
+        QDialog::reject();
+    }
+}
+
+bool SpoilsDialog::reallyTakeNothing() {
+    // Mended: the box defaults to No, so a double Enter does not throw the spoils away.
+    return prompt_.askWithDefault("Really take nothing?", Buttons::YesNo, Icon::Question,
+                                  Answer::No) == Answer::Yes;
 }
 
 }  // namespace korvo::gui

@@ -16,7 +16,7 @@ class Prompt;
 namespace korvo::gui {
 
 // Everything the beaten opponent wore and carried; the player takes one item worth something,
-// or confirms taking nothing.
+// or confirms taking nothing (OK with nothing chosen, Escape or the close box).
 class SpoilsDialog final : public QDialog {
     Q_OBJECT
 
@@ -28,8 +28,13 @@ public:
     QRadioButton* slotButton(int slot) const { return buttons_[slot]; }
     QPushButton* okButton() const { return ok_; }
 
+protected:
+    void reject() override;
+
 private:
     void okClicked();
+    // Asks "Really take nothing?"; true on Yes.
+    bool reallyTakeNothing();
 
     Prompt& prompt_;
     QButtonGroup* group_;

@@ -37,6 +37,7 @@ InventoryDialog::InventoryDialog(Session& session, QWidget* parent)
     connect(use_, &QPushButton::clicked, this, &InventoryDialog::useClicked);
     connect(examine_, &QPushButton::clicked, this, &InventoryDialog::examineClicked);
     connect(drop_, &QPushButton::clicked, this, &InventoryDialog::dropClicked);
+    connect(group_, &QButtonGroup::idToggled, this, &InventoryDialog::enableActions);
     slots_[0]->setChecked(true);
     focusCheckedButton(group_);
     relabel();
@@ -51,10 +52,19 @@ void InventoryDialog::relabel() {
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         showSlotItem(slots_[slot], hero.inventory[slot]);
     }
+    enableActions();
+}
+
+void InventoryDialog::enableActions() {
+    // An empty slot has nothing to use, examine or drop.
+    const bool holdsItem = !session_.hero.inventory[selection()].isEmpty();
+    for (QPushButton* button : {use_, examine_, drop_}) {
+        button->setEnabled(holdsItem);
+    }
 }
 
 void InventoryDialog::useClicked() {
-    if (session_.hero.useOrEquip(selection(), session_.prompt)) {
+    if (useInTown(session_.hero, selection(), session_.prompt)) {
         session_.refreshHero();
         relabel();
     }
@@ -68,8 +78,8 @@ void InventoryDialog::dropClicked() {
     if (!offerDrop(session_.hero, selection(), session_.prompt)) {
         return;
     }
-    relabel();
     slots_[0]->setChecked(true);
+    relabel();
     focusCheckedButton(group_);
 }
 

@@ -13,7 +13,8 @@ namespace korvo::gui {
 
 struct Session;
 
-// The hero's ten carried items: use or equip one, examine it, or drop it.
+// The hero's ten carried items: use or equip one, examine it, or drop it. The three actions are
+// offered only on a slot that holds an item.
 class InventoryDialog final : public QDialog {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void relabel();
+    void enableActions();
     void useClicked();
     void examineClicked();
     void dropClicked();

@@ -129,7 +129,11 @@ void StatusPanel::nameFields() {
 
 void StatusPanel::closeEvent(QCloseEvent* event) {
     event->ignore();
-    emit closeRequested();
+    // Mended: during a battle a close request on a panel ended the fight through the exit
+    // question; the panels then only show, and so does the opponent's.
+    if (trainingAllowed_) {
+        emit closeRequested();
+    }
 }
 
 }  // namespace korvo::gui

@@ -40,7 +40,8 @@ signals:
     // Clicks while training is allowed, on a statistic and on an equipment slot.
     void statisticClicked(Statistic statistic);
     void equipmentClicked(int slot);
-    // The window system asked to close the panel; the hero's panel never closes by itself.
+    // The window system asked to close the panel, while training is allowed (never during a
+    // visit to the Korvo); the hero's panel never closes by itself.
     void closeRequested();
 
 protected:

@@ -1,0 +1,55 @@
+#include "FallenDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/ProgramIcon.h"
+
+namespace korvo::gui {
+
+FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* parent)
+    : QDialog(parent),
+      message_(new QLabel(this)),
+      lastSave_(new QPushButton(tr("&Continue from last save"), this)),
+      anotherHero_(new QPushButton(tr("&Another hero"), this)),
+      quit_(new QPushButton(tr("&Quit"), this)) {
+    setWindowTitle(tr("Fallen"));
+    setWindowIcon(programIcon());
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const QString lost = hasSavegame ? tr("Everything since the last save is lost. The savegame is "
+                                          "untouched.")
+                                     : tr("%1 was never saved, so the hero is lost.").arg(heroName);
+    message_->setText(tr("%1 has fallen in the Korvo.").arg(heroName) + QStringLiteral("\n\n") +
+                      lost);
+    message_->setWordWrap(true);
+    message_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+    layout->addWidget(message_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    for (QPushButton* button : {lastSave_, anotherHero_, quit_}) {
+        buttons->addButton(button, QDialogButtonBox::ActionRole);
+    }
+    layout->addWidget(buttons);
+    lastSave_->setEnabled(hasSavegame);
+    QPushButton* preset = hasSavegame ? lastSave_ : anotherHero_;
+    preset->setDefault(true);
+    preset->setFocus();
+    connect(lastSave_, &QPushButton::clicked, this, [this] { choose(Choice::LastSave); });
+    connect(anotherHero_, &QPushButton::clicked, this, [this] { choose(Choice::AnotherHero); });
+    connect(quit_, &QPushButton::clicked, this, [this] { choose(Choice::Quit); });
+}
+
+void FallenDialog::choose(Choice choice) {
+    choice_ = choice;
+    accept();
+}
+
+void FallenDialog::reject() {
+    choice_ = Choice::Quit;
+    QDialog::reject();
+}
+
+}  // namespace korvo::gui

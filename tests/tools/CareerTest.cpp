@@ -1,0 +1,389 @@
+// korvo-sim career: the policies' choices, a whole career with known rolls, reloads and a stuck
+// career, and careers that do not depend on how many run side by side.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Career.h"
+#include "KorvoJson.h"
+#include "Policy.h"
+#include "Program.h"
+#include "TempFolder.h"
+#include "TestItems.h"
+#include "battle/BattleScreen.h"
+#include "data/ItemFile.h"
+#include "data/OpponentDatabase.h"
+#include "town/Shop.h"
+
+namespace korvo {
+namespace {
+
+using sim::Climb;
+using test::ScopedItemDatabase;
+
+// A generator that always rolls the same value. With 40 every blow hits and nothing evades, the
+// draw is always the group's first entry, an ore is 41 in size, and an opponent never acts
+// (40 % 3 is not 0); with 42 an opponent acts and attacks whenever its gauge is full.
+class SteadyRandom final : public Random {
+public:
+    explicit SteadyRandom(int value) : value_(value) {}
+    int rand() override { return value_; }
+
+private:
+    int value_;
+};
+
+// The shop: a Kitchen Knife (entry 1) on the Equipment page and an Herb Poultice (entry 3) first
+// on the Healing page; every other stock entry lies past the database and stands empty.
+std::vector<Item> townItems() {
+    std::vector<Item> items(4);
+    items[1] = Item{.dice = 1,
+                    .sides = 3,
+                    .plus = 1,
+                    .value = 20,
+                    .category = Category::Weapon,
+                    .name = "Kitchen Knife"};
+    items[2] = Item{.value = 0, .category = Category::Nothing};
+    items[3] = Item{.dice = 4, .value = 6, .category = Category::Medicine, .name = "Herb Poultice"};
+    return items;
+}
+
+// Fifteen rats that cannot hurt anyone (bare paws, Pow 0) and fall to one blow, each carrying
+// a tin nugget whose size is rolled on every visit.
+std::vector<Character> harmlessRats() {
+    Character rat;
+    rat.name = "Rat";
+    rat.hp = rat.maxHp = 1;
+    rat.spd = 1;
+    rat.points = 10;
+    rat.inventory[0] = Item{.dice = 1, .sides = 1, .category = Category::Ore, .name = "Tin"};
+    return std::vector<Character>(15, rat);
+}
+
+// Fifteen bears the new hero cannot beat.
+std::vector<Character> deadlyBears() {
+    Character bear;
+    bear.name = "Bear";
+    bear.hp = bear.maxHp = 500;
+    bear.pow = 60;
+    bear.spd = 9;
+    return std::vector<Character>(15, bear);
+}
+
+Item heroKnife() {
+    return townItems()[1];
+}
+
+// ---- The policies' choices ----
+
+// Columns: base HP, Pow, Spd; the step taken next. HP and Pow go first at their own prices; Spd
+// only when three of its steps cost less than the cheaper of the two.
+TEST(CareerPolicies, FighterTrainsHpAndPowFirstThenSpd) {
+    struct Case {
+        int hp, pow, spd;
+        Statistic next;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {5,  0, 2, Statistic::Hp},   // HP 5 costs 0
+        {6,  0, 2, Statistic::Hp},   // HP 1 ties Pow 1: HP first
+        {7,  0, 2, Statistic::Pow},  // HP 3 against Pow 1
+        {8,  2, 2, Statistic::Spd},  // HP 6, Pow 9, Spd 1 (weighed 3)
+        {8,  2, 3, Statistic::Hp},   // Spd 4 weighs 12
+        {20, 9, 3, Statistic::Spd},  // Spd 4 weighs 12 against Pow 100
+        {20, 9, 7, Statistic::Pow},  // HP 120, Pow 100, Spd 36 weighs 108
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = c.hp;
+        hero.pow = c.pow;
+        hero.spd = c.spd;
+        EXPECT_EQ(sim::nextFighterStep(hero), c.next) << c.hp << " " << c.pow << " " << c.spd;
+    }
+}
+
+Climb climbOf(const std::vector<std::pair<int, int>>& winsAndFights) {
+    Climb climb;
+    for (std::size_t group = 0; group < winsAndFights.size(); ++group) {
+        const auto [wins, fights] = winsAndFights[group];
+        for (int i = 0; i < fights; ++i) {
+            climb.record(static_cast<int>(group), i < fights - wins ? false : true);
+        }
+    }
+    return climb;
+}
+
+// Columns: the policy, wins and fights per group (latest 20 counted), the fight number, the
+// group chosen. The Robots and on, who draw from every entry, come before the Warriors, who
+// draw only from the strongest.
+TEST(CareerPolicies, ClimbToTheHardestGroupWonOftenEnough) {
+    struct Case {
+        const char* policy;
+        std::vector<std::pair<int, int>> results;
+        int battle;
+        int group;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"plain",   {},                        0, 0},  // a new hero starts with the Ruffians
+        {"plain",   {{19, 19}},               19, 0},  // 20 fights before a rate counts
+        {"plain",   {{12, 20}},               20, 0},  // 60 %: the Fighters are tried...
+        {"plain",   {{12, 20}},               21, 1},  // ...every second fight at first
+        {"plain",   {{11, 20}},               21, 0},  // 55 % is not enough
+        {"careful", {{12, 20}},               21, 0},  // the careful need 80 %
+        {"careful", {{16, 20}},               21, 1},
+        {"plain",   {{20, 20}, {5, 20}},      23, 0},  // a group lost is tried every fifth fight
+        {"plain",   {{20, 20}, {5, 20}},      24, 1},
+        {"plain",   {{20, 20}, {12, 30}},     21, 2},  // the latest 20: 12 won, so on
+        {"plain",   {{20, 20}, {20, 20}, {20, 20}},          21, 4},  // after the Beasts, the
+        {"plain",   {{20, 20}, {20, 20}, {20, 20}, {}, {20, 20}}, 21, 3},  // Robots, then the
+        {"plain",   {{20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}}, 7, 3},  // Warriors
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const auto policy = sim::findPolicy(c.policy)->make();
+        EXPECT_EQ(policy->chooseGroup(climbOf(c.results), c.battle), c.group)
+            << c.policy << " at fight " << c.battle;
+    }
+}
+
+// Spoils: an upgrade of what is worn first, else the most valuable item to sell.
+TEST(CareerPolicies, SpoilsTakeAnUpgradeElseTheDearestItem) {
+    ScopedItemDatabase database(townItems());
+    Character hero;
+    hero.equipment[Slot::RightHand] = heroKnife();
+    Character opponent;
+    opponent.equipment[Slot::RightHand] = test::weapon("Twig", 0, 1, 2);  // worse, worth 30
+    opponent.inventory[0] = Item{.value = 50, .category = Category::Scroll, .name = "Scroll"};
+    opponent.inventory[1] =
+        Item{.value = 5, .category = Category::Armor, .subtype = 1, .name = "Rag"};
+    const auto plain = sim::findPolicy("plain")->make();
+    // clang-format off
+    struct Case { const char* what; Item extra; int slot; };
+    const Case cases[] = {
+        {"nothing better: the dearest",   Item{},                          5},
+        {"a better weapon",               test::weapon("Axe", 0, 2, 6),    7},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character beaten = opponent;
+        beaten.inventory[2] = c.extra;
+        EXPECT_EQ(plain->chooseSpoils(hero, beaten), c.slot) << c.what;
+    }
+    opponent.inventory[1].dice = 3;  // now a real armour: worth more than the scroll to him
+    EXPECT_EQ(plain->chooseSpoils(hero, opponent), 6);
+}
+
+// What the hero presses when his turn comes. Columns: the policy, hp of 30, whether he carries a
+// poultice; whether he drinks it, parries or attacks (the opponent's hp tells).
+TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulParryBelowHalf) {
+    ScopedItemDatabase database(townItems());
+    struct Case {
+        const char* policy;
+        int hp;
+        bool poultice;
+        bool drinks, parries;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"plain",       9, true,  true,  false},  // below a third: the poultice
+        {"plain",       9, false, false, false},  // nothing to drink: attack
+        {"plain",      10, true,  false, false},  // a third is not below it
+        {"careful",     9, true,  true,  false},
+        {"careful",    14, true,  false, true},   // below half: parry
+        {"careful",    15, true,  false, false},
+        {"spellcaster", 9, true,  true,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = 30;
+        hero.hp = c.hp;
+        hero.spd = 9;
+        hero.equipment[Slot::RightHand] = heroKnife();
+        if (c.poultice) {
+            hero.inventory[0] = townItems()[3];
+        }
+        Character rat = harmlessRats()[0];
+        rat.hp = rat.maxHp = 50;
+        SteadyRandom random(40);
+        ScriptedPrompt prompt({}, Unscripted::DefaultButton);
+        HeadlessScreen screen;
+        Battle battle(hero, rat, random, prompt, screen);
+        while (!battle.isEnabled(Command::Attack)) {
+            battle.tick();
+        }
+        sim::findPolicy(c.policy)->make()->act(battle);
+        const std::string what = std::string(c.policy) + " at " + std::to_string(c.hp);
+        EXPECT_EQ(battle.hero().inventory[0].isEmpty(), !c.poultice || c.drinks) << what;
+        EXPECT_EQ(battle.heroSide().parrying(), c.parries) << what;
+        EXPECT_EQ(battle.opponent().hp < 50, !c.drinks && !c.parries) << what;
+    }
+}
+
+// ---- Whole careers ----
+
+// Every purchase, training and battle of three fights against harmless rats, each line checked
+// against the game's prices: the knife (20 of 50 $), the herb poultices kept for battle (one
+// while it costs at most a fifth of the money), the training steps by the points' prices, the
+// spoils (the tin nugget, 1 x 41) sold at half.
+TEST(Career, KnownRollsGiveAKnownCareer) {
+    ScopedItemDatabase database(townItems());
+    std::vector<std::string> events;
+    SteadyRandom random(40);
+    const auto plain = sim::findPolicy("plain")->make();
+    const sim::CareerRecord record =
+        sim::playCareer(*plain, harmlessRats(), {.battles = 3, .events = &events}, random);
+    const std::vector<std::string> expected = {
+        "buy Kitchen Knife for 20",  // 50 -> 30 $
+        "use Kitchen Knife",
+        "buy Herb Poultice for 6",  // 6 x 5 <= 30; the second would need 30 of 24
+        "train HP for 0",           // 40 points: HP 5 -> 6
+        "train HP for 1",           // HP 6 -> 7 (ties Pow 0 -> 1)
+        "train Pow for 1",          // HP 7 -> 8 would cost 3
+        "train HP for 3",           // Pow 1 -> 2 costs 4; Spd 2 -> 3 weighs 3, no less
+        "train Spd for 1",          // HP 8 -> 9 costs 6, Pow 4, Spd weighs 3
+        "train Pow for 4",          // Spd 3 -> 4 weighs 12
+        "train HP for 6",           // against Pow 2 -> 3 for 9
+        "train Pow for 9",          // against HP 9 -> 10 for 10
+        "train HP for 10",          // against Pow 16
+        "train Spd for 4",          // HP 15, Pow 16, Spd weighs 12: 1 point left
+        "battle 1: Ruffians, Rat, won",
+        "sell Tin for 20",          // the nugget rolled 41: 44 $
+        "buy Herb Poultice for 6",  // the second one now costs no more than a fifth
+        "battle 2: Ruffians, Rat, won",
+        "sell Tin for 20",
+        "train HP for 15",  // 21 points
+        "battle 3: Ruffians, Rat, won",
+    };
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(record.battles, 3);
+    EXPECT_EQ(record.deaths[0], 0);
+    EXPECT_EQ(record.bought, (std::set<int>{1, 3}));
+}
+
+// A hero who cannot win falls every time, goes back to his save each time, and after 50
+// reloads in a row the career is reported stuck.
+TEST(Career, FallsReloadTheSaveUntilTheCareerIsStuck) {
+    ScopedItemDatabase database(townItems());
+    SteadyRandom random(42);
+    const auto plain = sim::findPolicy("plain")->make();
+    const sim::CareerRecord record =
+        sim::playCareer(*plain, deadlyBears(), {.battles = 500}, random);
+    EXPECT_TRUE(record.stuck);
+    EXPECT_EQ(record.battles, sim::kStuckReloads);
+    EXPECT_EQ(record.deaths[0], sim::kStuckReloads);
+    EXPECT_EQ(record.battlesLost[0], sim::kStuckReloads);
+    EXPECT_EQ(record.reached[0][0], 0);
+}
+
+// The rats are always beaten: the running win rate reaches 50 % and 80 % with the 20th fight,
+// and from then on every second fight tries the next group.
+TEST(Career, MilestonesAndTheClimbFollowTheWins) {
+    ScopedItemDatabase database(townItems());
+    SteadyRandom random(40);
+    const auto plain = sim::findPolicy("plain")->make();
+    const sim::CareerRecord record =
+        sim::playCareer(*plain, harmlessRats(), {.battles = 30}, random);
+    EXPECT_EQ(record.reached[0][0], 20);
+    EXPECT_EQ(record.reached[0][1], 20);
+    EXPECT_EQ(record.fights[0], 25);
+    EXPECT_EQ(record.fights[1], 5);
+    EXPECT_EQ(record.money.size(), 3u);
+}
+
+TEST(Career, CareersDoNotDependOnTheJobs) {
+    ScopedItemDatabase database(townItems());
+    std::vector<Character> opponents = harmlessRats();
+    opponents[1].pow = 3;  // a rat that bites back
+    opponents[1].hp = opponents[1].maxHp = 12;
+    const sim::PolicyEntry& plain = *sim::findPolicy("plain");
+    const auto alone = sim::playCareers(plain, opponents, 6, 40, 7, 1);
+    const auto together = sim::playCareers(plain, opponents, 6, 40, 7, 3);
+    EXPECT_EQ(alone, together);
+    EXPECT_NE(alone[0], alone[1]);  // each career from its own seed
+    EXPECT_NE(sim::careerSeed(7, 0), sim::careerSeed(8, 0));
+}
+
+// ---- The command ----
+
+test::Outcome korvoSim(const test::TempFolder& folder, const std::vector<std::string>& args) {
+    return test::runProgram(KORVO_SIM_PROGRAM, folder, args);
+}
+
+void writeGameFolder(const test::TempFolder& folder) {
+    folder.write("ITEM.DAT", writeItemFile(townItems()));
+    folder.write("OPP.DAT", writeOpponentFile(harmlessRats()));
+}
+
+TEST(KorvoSimCareer, PrintsTheSameForAnyNumberOfJobs) {
+    test::TempFolder folder;
+    writeGameFolder(folder);
+    const std::vector<std::string> args = {"career", "--game-dir", ".",  "--careers",
+                                           "5",      "--battles",  "40", "--json"};
+    const test::Outcome one = korvoSim(folder, args);
+    std::vector<std::string> withJobs = args;
+    withJobs.insert(withJobs.end(), {"--jobs", "2"});
+    const test::Outcome two = korvoSim(folder, withJobs);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, two.out);
+    const json::Json report = json::Json::parse(one.out);
+    EXPECT_EQ(report["careers"], 5);
+    EXPECT_EQ(report["groups"][0]["winRate"]["80"]["median"], 20);
+    EXPECT_EQ(report["groups"][3]["winRate"]["50"]["median"], nullptr);
+    EXPECT_EQ(report["stuck"], 0);
+}
+
+TEST(KorvoSimCareer, PrintsATableForPeople) {
+    test::TempFolder folder;
+    writeGameFolder(folder);
+    const test::Outcome run =
+        korvoSim(folder, {"career", "--game-dir", ".", "--careers", "3", "--battles", "30"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("policy: plain"), std::string::npos);
+    EXPECT_NE(run.out.find("Ruffians  20 / 20 / 20"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("bought from the shop: Kitchen Knife, Herb Poultice"),
+              std::string::npos);
+}
+
+#ifdef KORVO_SIM_HAS_PLOT
+TEST(KorvoSimCareer, DrawsThePictureWithoutADisplay) {
+    test::TempFolder folder;
+    writeGameFolder(folder);
+    // No display, and a platform that would need one: the picture is drawn offscreen anyway.
+    const test::Outcome run = test::runProgram(
+        "/usr/bin/env", folder,
+        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", KORVO_SIM_PROGRAM,
+         "career", "--game-dir", ".", "--careers", "2", "--battles", "30", "--plot", "climb.svg"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const Bytes svg = folder.read("climb.svg");
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("Ruffians"), std::string::npos);
+}
+#endif
+
+// Columns: the arguments; each is wrong usage (exit 2).
+TEST(KorvoSimCareer, RefusesWrongUsage) {
+    test::TempFolder folder;
+    writeGameFolder(folder);
+    const std::vector<std::vector<std::string>> cases = {
+        {"career"},
+        {"career", "--game-dir", ".", "--policy", "reckless"},
+        {"career", "--game-dir", ".", "--careers", "0"},
+        {"career", "--game-dir", ".", "--jobs", "0"},
+        {"career", "--game-dir", ".", "--battles"},
+    };
+    for (const auto& args : cases) {
+        const test::Outcome run = korvoSim(folder, args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(korvoSim(folder, {"career", "--game-dir", "missing"}).status, 1);
+}
+
+}  // namespace
+}  // namespace korvo

@@ -1,0 +1,173 @@
+#include "Career.h"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "Duel.h"
+#include "Prompt.h"
+#include "SimSeams.h"
+#include "battle/BattleScreen.h"
+#include "battle/Visit.h"
+#include "data/OpponentDatabase.h"
+
+namespace korvo::sim {
+
+namespace {
+
+// One battle in which the policy presses a command whenever the hero's turn has come. The hero
+// fights in place: what the battle does to him stays.
+Fight fightWith(Policy& policy, Character& hero, Character& opponent, Random& random) {
+    CountingRandom counted(random, kFightRollLimit);
+    ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
+    HeadlessScreen screen;
+    Battle battle(hero, opponent, counted, prompt, screen, LogHistory::Dropped);
+    Fight result;
+    try {
+        while (battle.ended() == BattleEnd::None && result.ticks < kFightTickLimit) {
+            battle.tick();
+            ++result.ticks;
+            if (battle.isEnabled(Command::Attack)) {
+                policy.act(battle);
+            }
+        }
+    } catch (const RollLimitReached&) {
+        return result;
+    }
+    result.end = battle.ended();
+    return result;
+}
+
+std::string battleLine(int battle, int group, const Character& opponent, bool won, bool fell) {
+    return "battle " + std::to_string(battle) + ": " +
+           std::string(OPPONENT_GROUP_NAMES[static_cast<std::size_t>(group)]) + ", " +
+           opponent.name + (won ? ", won" : ", not won") + (fell ? ", fell" : "");
+}
+
+void noteMilestones(CareerRecord& record, const Climb& climb, int group, int battle) {
+    auto& reached = record.reached[static_cast<std::size_t>(group)];
+    for (std::size_t i = 0; i < kMilestonePercents.size(); ++i) {
+        if (reached[i] == 0 && climb.reaches(group, kMilestonePercents[i])) {
+            reached[i] = battle;
+        }
+    }
+}
+
+}  // namespace
+
+CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
+                        const CareerSettings& settings, Random& random) {
+    CareerRecord record;
+    Character hero;
+    hero.name = "Hero";
+    Character saved = hero;
+    int reloadsInARow = 0;
+    int sinceSave = 0;
+    std::vector<Character> visitOpponents = opponents;
+    Town town(hero, settings.events);
+    Climb climb;
+    for (int battle = 0; battle < settings.battles; ++battle) {
+        policy.prepare(town);
+        const int group = policy.chooseGroup(climb, battle);
+        rollOreSizes(visitOpponents, random);
+        Character opponent =
+            visitOpponents.at(static_cast<std::size_t>(drawOpponentEntry(group, random)));
+        const Fight fight = fightWith(policy, hero, opponent, random);
+        record.ticks += fight.ticks;
+        ++record.battles;
+        ++record.fights[static_cast<std::size_t>(group)];
+        ++sinceSave;
+        const bool won = opponentBeaten(opponent);
+        if (won) {
+            payPoints(hero, opponent);
+            takeSpoils(hero, opponent, policy.chooseSpoils(hero, opponent));
+        }
+        if (won && record.firstVictory == 0) {
+            record.firstVictory = battle + 1;
+        }
+        if (won && battle < 10) {
+            ++record.winsOfFirstTen;
+        }
+        const bool fell = hero.hp == 0;
+        if (settings.events != nullptr) {
+            settings.events->push_back(battleLine(battle + 1, group, opponent, won, fell));
+        }
+        climb.record(group, won);
+        noteMilestones(record, climb, group, battle + 1);
+        if (fell) {
+            // A fallen hero is lost back to the last save.
+            ++record.deaths[static_cast<std::size_t>(group)];
+            record.battlesLost[static_cast<std::size_t>(group)] += sinceSave;
+            hero = saved;
+            sinceSave = 0;
+            if (++reloadsInARow >= kStuckReloads) {
+                record.stuck = true;
+            }
+        } else if (won) {
+            saved = hero;
+            sinceSave = 0;
+            reloadsInARow = 0;
+        }
+        if ((battle + 1) % kSampleEvery == 0) {
+            record.money.push_back(hero.money);
+            record.points.push_back(hero.points);
+            for (int g = 0; g < kClimbGroups; ++g) {
+                const int fights = climb.recentFights(g);
+                record.winRates[static_cast<std::size_t>(g)].push_back(static_cast<std::uint8_t>(
+                    fights == 0 ? 0 : climb.recentWins(g) * 100 / fights));
+            }
+        }
+        if (record.stuck) {
+            break;
+        }
+    }
+    record.bought = town.bought();
+    return record;
+}
+
+std::uint32_t careerSeed(std::uint32_t seed, int index) {
+    // splitmix64 of the run's seed and the career's number.
+    std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32 | static_cast<std::uint32_t>(index)) +
+                      0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::uint32_t>(z ^ (z >> 31));
+}
+
+std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
+                                      const std::vector<Character>& opponents, int careers,
+                                      int battles, std::uint32_t seed, int jobs) {
+    std::vector<CareerRecord> records(static_cast<std::size_t>(careers));
+    std::atomic<int> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        try {
+            const std::unique_ptr<Policy> player = policy.make();
+            for (int index = next++; index < careers; index = next++) {
+                GameRandom random(careerSeed(seed, index));
+                records[static_cast<std::size_t>(index)] =
+                    playCareer(*player, opponents, {.battles = battles}, random);
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            failure = std::current_exception();
+            next = careers;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int job = 1; job < jobs; ++job) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return records;
+}
+
+}  // namespace korvo::sim

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Climb.h"
+#include "Policy.h"
+#include "Random.h"
+#include "model/Character.h"
+
+// A hero's whole career, from a new hero to the strongest opponents: prepare in town, fight,
+// take the spoils, save after a victory, and go back to the last save after a fall.
+namespace korvo::sim {
+
+// A career is given up as stuck after this many reloads of one save in a row.
+inline constexpr int kStuckReloads = 50;
+// The win rates the report follows, in percent.
+inline constexpr std::array<int, 2> kMilestonePercents = {50, 80};
+// Money and points are noted after every so many battles.
+inline constexpr int kSampleEvery = 10;
+
+struct CareerSettings {
+    int battles = 500;
+    // Receives what the hero bought, sold, trained, learned and fought, one line each.
+    std::vector<std::string>* events = nullptr;
+};
+
+// One career, as the report reads it.
+struct CareerRecord {
+    int battles = 0;  // fought; fewer than asked only when stuck
+    bool stuck = false;
+    std::int64_t ticks = 0;
+    int firstVictory = 0;    // the battle (from 1) of the first victory; 0 for none
+    int winsOfFirstTen = 0;  // victories in battles 1 to 10
+    // The battle (counted from 1) at which each group's running win rate first reached each
+    // milestone; 0 when it never did.
+    std::array<std::array<int, kMilestonePercents.size()>, kClimbGroups> reached{};
+    std::array<int, kClimbGroups> deaths{};       // falls, each a reload, by the group fought
+    std::array<int, kClimbGroups> battlesLost{};  // battles undone by those reloads
+    std::array<int, kClimbGroups> fights{};
+    std::vector<int> money;   // after battle kSampleEvery, 2 * kSampleEvery, ...
+    std::vector<int> points;  // unspent points, likewise
+    // Each group's running win rate in percent (0 before its first fight), likewise.
+    std::array<std::vector<std::uint8_t>, kClimbGroups> winRates;
+    std::set<int> bought;  // the shop entries bought
+
+    bool operator==(const CareerRecord&) const = default;
+};
+
+// Plays one career of `policy` against `opponents` (as OPP.DAT holds them; at least 15), every
+// roll from `random`.
+CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
+                        const CareerSettings& settings, Random& random);
+
+// The seed of career `index` of a run seeded with `seed`: careers do not depend on how many run
+// side by side.
+std::uint32_t careerSeed(std::uint32_t seed, int index);
+
+// Plays `careers` careers of the policy, on `jobs` threads.
+std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
+                                      const std::vector<Character>& opponents, int careers,
+                                      int battles, std::uint32_t seed, int jobs);
+
+}  // namespace korvo::sim

@@ -1,0 +1,441 @@
+#include "Policy.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "battle/Choosers.h"
+#include "battle/Visit.h"
+
+namespace korvo::sim {
+
+namespace {
+
+// A new group is tried every so many fights once its first fights are behind it.
+constexpr int kTryNextEvery = 5;
+// Until a group has this many fights behind it, every second fight is there.
+constexpr int kFirstTries = kRecentFights;
+// A hero carries at most this many healing items into a fight.
+constexpr int kHealingCarried = 2;
+
+bool isEquipment(const Item& item) {
+    return item.category == Category::Weapon || item.category == Category::Armor ||
+           item.category == Category::Accessory;
+}
+
+bool heals(const Item& item) {
+    return item.category == Category::Medicine && item.dice > 0;
+}
+
+bool restoresMp(const Item& item) {
+    return item.category == Category::Medicine && item.sides > 0;
+}
+
+int countCarried(const Character& hero, bool (*kind)(const Item&)) {
+    return static_cast<int>(std::count_if(hero.inventory.begin(), hero.inventory.end(), kind));
+}
+
+// The inventory slot of the medicine of `kind` that restores the most, or -1.
+int bestMedicine(const Character& hero, bool (*kind)(const Item&), int Item::*amount) {
+    int best = -1;
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        const Item& item = hero.inventory[static_cast<std::size_t>(slot)];
+        if (kind(item) &&
+            (best < 0 || item.*amount > hero.inventory[static_cast<std::size_t>(best)].*amount)) {
+            best = slot;
+        }
+    }
+    return best;
+}
+
+// Every stock place of one shop page.
+std::vector<StockPlace> stockOf(ShopStock stock) {
+    std::vector<StockPlace> places;
+    for (int button = 0; button < kShopButtons; ++button) {
+        places.push_back({stock, button});
+    }
+    return places;
+}
+
+// --- Town routines ---
+
+void putOnUpgrades(Town& town) {
+    for (int round = 0; round < kInventorySlots; ++round) {
+        int best = -1;
+        double bestGain = 0;
+        for (int slot = 0; slot < kInventorySlots; ++slot) {
+            const Item& item = town.hero().inventory[static_cast<std::size_t>(slot)];
+            const double gain = isEquipment(item) ? scoreGainOf(town.hero(), item) : 0;
+            if (gain > bestGain) {
+                best = slot;
+                bestGain = gain;
+            }
+        }
+        if (best < 0 || !town.use(best)) {
+            return;
+        }
+    }
+}
+
+// Sells everything but the medicine the hero carries into fights.
+void sellSurplus(Town& town, bool keepMpMedicine) {
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        const Item& item = town.hero().inventory[static_cast<std::size_t>(slot)];
+        const bool kept = heals(item) || (keepMpMedicine && restoresMp(item));
+        if (!item.isEmpty() && !kept) {
+            town.sell(slot);
+        }
+    }
+}
+
+// The ailments that outlast a battle, cured the cheapest way: a medicine from the shop, or the
+// apothecary.
+void cureLastingAilments(Town& town) {
+    constexpr AilmentSet kLasting = Ailment::Poison | Ailment::Venom | Ailment::Illness |
+                                    Ailment::Curse | Ailment::Bind | Ailment::Silence |
+                                    Ailment::Toad | Ailment::Undead;
+    for (int round = 0; round < 4; ++round) {
+        const AilmentSet ailing = town.hero().ailments & kLasting;
+        if (ailing == 0) {
+            return;
+        }
+        std::optional<StockPlace> medicine;
+        std::optional<Cure> service;
+        int cheapest = town.hero().money + 1;
+        for (const StockPlace place : stockOf(ShopStock::Healing)) {
+            const Item item = shopItem(place.stock, place.button);
+            if ((item.ailments & ailing) != 0 && item.price() < cheapest) {
+                cheapest = item.price();
+                medicine = place;
+            }
+        }
+        for (const Cure cure : {Cure::CureToxins, Cure::LiftAilments, Cure::Transform}) {
+            const int price = curePrice(town.hero(), cure);
+            if (price > 0 && price < cheapest) {
+                cheapest = price;
+                service = cure;
+                medicine.reset();
+            }
+        }
+        const bool done = service
+                              ? town.cure(*service)
+                              : medicine && (sellSurplus(town, true), town.buyAndUse(*medicine));
+        if (!done) {
+            return;
+        }
+    }
+}
+
+// Heals to full at the apothecary; a hero who cannot pay drinks what he carries, then buys the
+// cheapest healing the shop has, while the money lasts.
+void healFully(Town& town) {
+    Character& hero = town.hero();
+    if (hero.hp >= hero.effectiveMaxHp() || town.cure(Cure::HealHp)) {
+        return;
+    }
+    for (int round = 0; round < 20 && hero.hp < hero.effectiveMaxHp(); ++round) {
+        const int carried = bestMedicine(hero, heals, &Item::dice);
+        if (carried >= 0) {
+            town.use(carried);
+        } else if (!town.buyAndUse({ShopStock::Healing, 0})) {
+            return;
+        }
+    }
+}
+
+// Buys the best affordable upgrade from the Equipment page, puts it on and sells what it
+// replaced, until no upgrade is affordable.
+void buyUpgrades(Town& town) {
+    for (int round = 0; round < kShopButtons; ++round) {
+        std::optional<StockPlace> best;
+        double bestGain = 0;
+        for (const StockPlace place : stockOf(ShopStock::Equipment)) {
+            const Item item = shopItem(place.stock, place.button);
+            if (!isEquipment(item) || item.price() > town.hero().money) {
+                continue;
+            }
+            const double gain = scoreGainOf(town.hero(), item);
+            if (gain > bestGain) {
+                best = place;
+                bestGain = gain;
+            }
+        }
+        if (!best || firstEmptySlot(town.hero()) < 0 || !town.buyAndUse(*best)) {
+            return;
+        }
+        sellSurplus(town, true);
+    }
+}
+
+// Keeps kHealingCarried healing items: the strongest that costs at most a fifth of the money.
+void carryHealing(Town& town) {
+    while (countCarried(town.hero(), heals) < kHealingCarried) {
+        std::optional<StockPlace> best;
+        int most = 0;
+        for (const StockPlace place : stockOf(ShopStock::Healing)) {
+            const Item item = shopItem(place.stock, place.button);
+            if (heals(item) && item.ailments == 0 && item.price() * 5 <= town.hero().money &&
+                item.dice > most) {
+                best = place;
+                most = item.dice;
+            }
+        }
+        if (!best || !town.buy(*best)) {
+            return;
+        }
+    }
+}
+
+// The groups from the easiest to the hardest: the Robots and on draw from every entry, the
+// Warriors only from the strongest.
+constexpr std::array<int, kClimbGroups> kEasiestFirst = {0, 1, 2, 4, 3};
+
+// The Korvo group: the hardest whose latest fights were won at least `percent` % of the time,
+// with the next harder one tried now and then.
+int climbingGroup(const Climb& climb, int battle, int percent) {
+    int qualified = -1;
+    for (int rank = 0; rank < kClimbGroups; ++rank) {
+        if (climb.reaches(kEasiestFirst[static_cast<std::size_t>(rank)], percent)) {
+            qualified = rank;
+        }
+    }
+    if (qualified < 0) {
+        return kEasiestFirst[0];
+    }
+    const int current = kEasiestFirst[static_cast<std::size_t>(qualified)];
+    if (qualified + 1 >= kClimbGroups) {
+        return current;
+    }
+    const int next = kEasiestFirst[static_cast<std::size_t>(qualified + 1)];
+    const int every = climb.fights(next) < kFirstTries ? 2 : kTryNextEvery;
+    return battle % every == every - 1 ? next : current;
+}
+
+// Drinks the strongest healing item when hp is below a third; false when there is none.
+bool drinkWhenLow(Battle& battle) {
+    const Character& hero = battle.hero();
+    if (hero.hp * 3 >= hero.effectiveMaxHp()) {
+        return false;
+    }
+    const int slot = bestMedicine(hero, heals, &Item::dice);
+    return slot >= 0 && battle.useItem(slot) == CommandResult::TurnUsed;
+}
+
+// --- The policies ---
+
+// The README's first steps, then: heal to full before each fight, take and sell the spoils
+// unless they beat what is worn, buy the best affordable equipment, spend points on HP and Pow
+// first, then Spd, climb at 60 %, and in battle attack, drinking a healing item below a third of
+// HP.
+class PlainPolicy : public Policy {
+public:
+    void prepare(Town& town) override {
+        putOnUpgrades(town);
+        sellSurplus(town, keepsMpMedicine());
+        cureLastingAilments(town);
+        healFully(town);
+        restoreMp(town);
+        buyUpgrades(town);
+        carryHealing(town);
+        spendPoints(town);
+    }
+
+    int chooseGroup(const Climb& climb, int battle) const override {
+        return climbingGroup(climb, battle, climbPercent());
+    }
+
+    void act(Battle& battle) override {
+        if (!drinkWhenLow(battle)) {
+            fight(battle);
+        }
+    }
+
+    int chooseSpoils(const Character& hero, const Character& opponent) const override {
+        int best = -1;
+        double bestGain = 0;
+        int bestPrice = 0;
+        for (int slot = 0; slot < kSpoilsSlots; ++slot) {
+            if (!canTakeSpoils(opponent, slot)) {
+                continue;
+            }
+            const Item& item = spoilsItem(opponent, slot);
+            const double gain = isEquipment(item) ? scoreGainOf(hero, item) : 0;
+            if (gain > bestGain || (bestGain == 0 && gain == 0 && item.price() > bestPrice)) {
+                best = slot;
+                bestGain = gain;
+                bestPrice = item.price();
+            }
+        }
+        return best;
+    }
+
+protected:
+    virtual int climbPercent() const { return 60; }
+    virtual bool keepsMpMedicine() const { return false; }
+    virtual void restoreMp(Town&) {}
+    virtual void fight(Battle& battle) { battle.attack(); }
+
+    virtual void spendPoints(Town& town) {
+        if (town.hero().pow >= 4) {
+            town.learn(Ability::UseShield);
+        }
+        for (int step = 0; step < 1000 && town.train(nextFighterStep(town.hero())); ++step) {
+        }
+    }
+};
+
+// As plain, but moves up only at 80 % and parries when hp is below half.
+class CarefulPolicy final : public PlainPolicy {
+protected:
+    int climbPercent() const override { return 80; }
+    void fight(Battle& battle) override {
+        const Character& hero = battle.hero();
+        if (hero.hp * 2 < hero.effectiveMaxHp()) {
+            battle.parry();
+        } else {
+            battle.attack();
+        }
+    }
+};
+
+// Learns Magic and the fire spells, spends on Mag, MP and HP, and casts the strongest fire
+// spell the MP allow, attacking when there is none.
+class SpellcasterPolicy final : public PlainPolicy {
+protected:
+    bool keepsMpMedicine() const override { return true; }
+
+    void restoreMp(Town& town) override {
+        Character& hero = town.hero();
+        // The apothecary's price per MP grows with Mag; past it the shop's tea is cheaper.
+        const int teaPerMp = 3;
+        if (hero.mp >= hero.effectiveMaxMp()) {
+            return;
+        }
+        if (hero.effectiveMag() + 1 <= 2 * teaPerMp && town.cure(Cure::HealMp)) {
+            return;
+        }
+        for (int round = 0; round < 20 && hero.mp < hero.effectiveMaxMp(); ++round) {
+            const int missing = hero.effectiveMaxMp() - hero.mp;
+            const StockPlace elixir{ShopStock::Healing, 4};
+            const StockPlace tea{ShopStock::Healing, 3};
+            const Item strong = shopItem(elixir.stock, elixir.button);
+            if (!town.buyAndUse(missing >= strong.sides ? elixir : tea)) {
+                town.cure(Cure::HealMp);
+                return;
+            }
+        }
+    }
+
+    void fight(Battle& battle) override {
+        for (int level = kSpellLevels - 1; level >= 0; --level) {
+            if (canChooseSpell(battle.hero(), level, 0) &&
+                battle.castSpell(level, 0) == CommandResult::TurnUsed) {
+                return;
+            }
+        }
+        battle.attack();
+    }
+
+    void spendPoints(Town& town) override {
+        Character& hero = town.hero();
+        if (!town.learn(Ability::Magic)) {
+            return;
+        }
+        for (int level = 0; level < kSpellLevels; ++level) {
+            if (!hero.hasSpell(level, 0) &&
+                hero.effectiveMaxMp() >= SPELL_MP_COST[static_cast<std::size_t>(level)][0] &&
+                !town.learnSpell(level, 0)) {
+                return;  // saving up for the spell
+            }
+        }
+        for (int step = 0; step < 1000; ++step) {
+            const Statistic next = nextCasterStep(hero);
+            if (!town.train(next)) {
+                return;
+            }
+        }
+    }
+
+private:
+    // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them.
+    static Statistic nextCasterStep(const Character& hero) {
+        const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
+        Statistic best = Statistic::Mag;
+        if (price(Statistic::Hp) < price(best)) {
+            best = Statistic::Hp;
+        }
+        if (2 * price(Statistic::Mp) < price(best)) {
+            best = Statistic::Mp;
+        }
+        return best;
+    }
+};
+
+template <typename P>
+std::unique_ptr<Policy> make() {
+    return std::make_unique<P>();
+}
+
+}  // namespace
+
+double fightingScore(const Character& hero) {
+    const Item& right = hero.equipment[Slot::RightHand];
+    const Item& left = hero.equipment[Slot::LeftHand];
+    const bool shoots = right.isRange() && left.isRange();
+    const Item& dice = shoots ? left : right;
+    const double blow = hero.effectivePow() + dice.dice * (dice.sides + 1) / 2.0;
+    const double hits = std::min(hero.accuracy(), 100) / 100.0;
+    const double evaded = std::clamp(hero.evasion(), 0, 95) / 100.0;
+    const double blocked = std::clamp(hero.defense(), 0, 199) / 200.0;
+    const double spellBlocked = std::clamp(hero.magicDefense(), 0, 199) / 400.0;
+    const double speed = std::max(hero.effectiveSpd(), 1);
+    return blow * hits * speed * hero.effectiveMaxHp() /
+           ((1 - evaded) * (1 - blocked) * (1 - spellBlocked));
+}
+
+double scoreGainOf(const Character& hero, const Item& item) {
+    Character trial = hero;
+    trial.inventory[0] = item;
+    ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
+    // An item that needs a hand cleared into a full inventory could not go on: room is made.
+    for (int slot = 1; slot < kInventorySlots; ++slot) {
+        trial.inventory[static_cast<std::size_t>(slot)] = Item{};
+    }
+    if (!trial.useOrEquip(0, prompt)) {
+        return 0;
+    }
+    return fightingScore(trial) - fightingScore(hero);
+}
+
+Statistic nextFighterStep(const Character& hero) {
+    const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
+    Statistic best = Statistic::Hp;
+    if (price(Statistic::Pow) < price(best)) {
+        best = Statistic::Pow;
+    }
+    if (3 * price(Statistic::Spd) < price(best)) {
+        best = Statistic::Spd;
+    }
+    return best;
+}
+
+const std::vector<PolicyEntry>& policies() {
+    static const std::vector<PolicyEntry> entries = {
+        {"plain", "attacks; climbs at 60 %; HP and Pow first, then Spd", make<PlainPolicy>},
+        {"careful", "as plain, but climbs at 80 % and parries below half HP", make<CarefulPolicy>},
+        {"spellcaster", "learns Magic and the fire spells, spends on Mag, casts",
+         make<SpellcasterPolicy>},
+    };
+    return entries;
+}
+
+const PolicyEntry* findPolicy(std::string_view name) {
+    for (const PolicyEntry& entry : policies()) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace korvo::sim

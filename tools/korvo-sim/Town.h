@@ -1,0 +1,67 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Prompt.h"
+#include "model/Character.h"
+#include "town/Apothecary.h"
+#include "town/Shop.h"
+
+// What a hero does between two fights, done through the game's own operations (the shop, the
+// apothecary, training, learning, the inventory), each answered Yes as a player would answer
+// the screen's question. A policy decides; the town carries it out and keeps count.
+namespace korvo::sim {
+
+// Where a stock item stands in the shop.
+struct StockPlace {
+    ShopStock stock = ShopStock::Equipment;
+    int button = 0;
+};
+
+class Town {
+public:
+    // `events`, when given, receives one line for each thing bought, sold, learned or trained.
+    explicit Town(Character& hero, std::vector<std::string>* events = nullptr);
+
+    Character& hero() { return hero_; }
+    const Character& hero() const { return hero_; }
+
+    // --- The shop ---
+
+    // Buys the stock item; false when the money or the room is short.
+    bool buy(StockPlace place);
+    // Sells inventory slot `slot` at the shop's offer; false for an item worth nothing.
+    bool sell(int slot);
+    // Puts on or applies inventory slot `slot`.
+    bool use(int slot);
+    // Buys the stock item and puts it on (or applies it) at once.
+    bool buyAndUse(StockPlace place);
+
+    // --- The apothecary ---
+
+    bool cure(Cure cure);
+
+    // --- Points ---
+
+    bool train(Statistic statistic);
+    bool learn(Ability ability);
+    bool learnSpell(int level, int column);
+
+    // The shop entries (item-database numbers) bought so far.
+    const std::set<int>& bought() const { return bought_; }
+
+private:
+    void note(std::string line);
+
+    Character& hero_;
+    std::vector<std::string>* events_;
+    ScriptedPrompt prompt_{{}, Unscripted::DefaultButton, Recording::Dropped};
+    std::set<int> bought_;
+};
+
+// The slot holding the first empty inventory place, or -1.
+int firstEmptySlot(const Character& hero);
+
+}  // namespace korvo::sim
