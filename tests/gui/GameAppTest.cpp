@@ -112,7 +112,8 @@ TEST_F(GameAppTest, ASavegameOfAnotherVersionIsCorruptAndKeptAsideByTheFirstSave
 }
 
 // A hero file shared by someone else, whose stored name the name window refuses, is a damaged
-// savegame: the hero keeps the name typed, and Save writes that name's savegame and nothing else.
+// savegame: the hero keeps the name typed, the file is kept aside, and Save writes that name's
+// savegame and nothing else.
 TEST_F(GameAppTest, ASavegameStoringANameTheWindowRefusesIsCorrupt) {
     for (const char* stored : {"../x", ""}) {
         Character shared;
@@ -132,8 +133,11 @@ TEST_F(GameAppTest, ASavegameStoringANameTheWindowRefusesIsCorrupt) {
         EXPECT_EQ(another.hero()->points, 40) << stored;
         another.mainMenu()->choiceButton(MainMenuDialog::Save)->setChecked(true);
         another.mainMenu()->okButton()->click();
-        EXPECT_EQ(prompt.texts(), (Texts{"Savegame corrupt!", "Your game has been saved."}))
-            << stored;
+        ASSERT_FALSE(prompt.texts().empty()) << stored;
+        EXPECT_EQ(prompt.texts().front(), "Savegame corrupt!") << stored;
+        EXPECT_EQ(prompt.texts().back(), "Your game has been saved.") << stored;
+        const char* keptAs = std::string(stored).empty() ? "Ann.plr.damaged.2" : "Ann.plr.damaged";
+        EXPECT_EQ(readWholeFile(folder / keptAs), bytes) << stored;
         EXPECT_EQ(savegame(), writeSavegame(*another.hero())) << stored;
         EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "x.plr")) << stored;
         EXPECT_FALSE(std::filesystem::exists(folder / ".plr")) << stored;

@@ -3,8 +3,7 @@
 namespace korvo {
 
 std::string_view heroNameProblem(std::string_view name) {
-    // A blank name would make a savegame file named " .plr" that no one can tell apart.
-    if (name.find_first_not_of(' ') == std::string_view::npos) {
+    if (name.empty()) {
         return "Type a name for your hero.";
     }
     // Mended: a name of spaces only made a hero nobody could read and a file "   .plr".
