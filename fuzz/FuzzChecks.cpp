@@ -46,10 +46,16 @@ Bytes withLeadsZeroed(ByteView input, const std::vector<std::size_t>& recordSize
     return bytes;
 }
 
-// A file read, then written back, is read again as the same records in the current layout.
+// A file read, then written back, is read again as the same records in the current layout; an
+// item beyond the item bounds is refused again.
 void requireItemsSurviveWriting(const ItemFile& file) {
     const ItemFile again = readItemFile(writeItemFile(file.items));
-    require(!again.damage, "items written back read as damaged");
+    const bool outOfBounds =
+        std::any_of(file.items.begin(), file.items.end(),
+                    [](const Item& item) { return itemBoundsProblem(item).has_value(); });
+    require(again.damage.has_value() == outOfBounds,
+            outOfBounds ? "an item beyond the bounds is taken once written back"
+                        : "items written back read as damaged");
     require(again.layout == ItemLayout::Current, "items written back read as legacy");
     require(again.items == file.items, "items written back read differently");
 }

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (the fuzz preset: clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60) from its checked-in corpus
-# in fuzz/corpus. Prints the executions of every target and each finding with its input, and
+# in fuzz/corpus; with TARGETs, only those (item_file, opponent_file, savegame, data_build,
+# sim_replay), one after another. The JSON targets run with the dictionary fuzz/json.dict. Prints the executions of every target and each finding with its input, and
 # copies each finding into the target's corpus, where the test suite replays it from then on:
 # commit it with the fix. Exits 1 when there was a finding.
 #
-#   bash scripts/fuzz.sh [SECONDS]
+#   bash scripts/fuzz.sh [SECONDS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: scripts/fuzz.sh [SECONDS]" >&2
+  echo "usage: scripts/fuzz.sh [SECONDS [TARGET...]]" >&2
   exit 2
 fi
+shift $(($# > 0 ? 1 : 0))
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -21,7 +23,24 @@ cmake --build --preset fuzz
 # Each target with the longest input it is given: room for the largest seed and a little more.
 # A longer seed (a deeply nested document) is cut to this length while fuzzing; the test suite
 # replays it whole.
-targets=(item_file:4096 opponent_file:12288 savegame:2048 data_build:12288 sim_replay:4096)
+all_targets=(item_file:4096 opponent_file:12288 savegame:2048 data_build:12288 sim_replay:4096)
+targets=()
+for wanted in "$@"; do
+  found=""
+  for entry in "${all_targets[@]}"; do
+    if [[ "${entry%%:*}" == "$wanted" ]]; then
+      found=$entry
+    fi
+  done
+  if [ -z "$found" ]; then
+    echo "scripts/fuzz.sh: no fuzz target $wanted" >&2
+    exit 2
+  fi
+  targets+=("$found")
+done
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=("${all_targets[@]}")
+fi
 
 runs=build/fuzz/runs
 findings=0

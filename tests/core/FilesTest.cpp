@@ -93,13 +93,30 @@ TEST(Files, ReplacedFileKeepsItsPermissionBits) {
     }
 }
 
-TEST(Files, PathWithoutAFileNameIsRefusedAndLeavesTheFolderAlone) {
+// Columns: a path that names no file, and the file a temporary beside it would have taken.
+// Each is refused before anything is touched.
+struct NoFileNameCase {
+    const char* what;
+    const char* path;
+    const char* temporary;
+};
+
+class PathWithoutAFileName : public ::testing::TestWithParam<NoFileNameCase> {};
+
+TEST_P(PathWithoutAFileName, IsRefusedAndLeavesTheFolderAlone) {
     TempFolder folder;
-    folder.write(".tmp", std::string_view("someone's"));
-    const std::filesystem::path inside = folder.path() / "";
-    EXPECT_FALSE(writeFileAtomically(inside, kNew));
-    EXPECT_EQ(folder.read(".tmp"), Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's'}));
+    std::filesystem::create_directory(folder / "sub");
+    folder.write(GetParam().temporary, std::string_view("someone's"));
+    EXPECT_FALSE(writeFileAtomically(folder.path() / GetParam().path, kNew));
+    EXPECT_EQ(folder.read(GetParam().temporary),
+              Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's'}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, PathWithoutAFileName,
+                         ::testing::Values(NoFileNameCase{"FolderOnly", "", ".tmp"},
+                                           NoFileNameCase{"Dot", "sub/.", "sub/..tmp"},
+                                           NoFileNameCase{"DotDot", "sub/..", "sub/...tmp"}),
+                         test::CaseName{});
 
 // Waits up to ten seconds for the child's word that a save went through.
 bool childSaved(int pipe) {

@@ -383,6 +383,53 @@ TEST_P(ItemDatabaseWithoutRecords, HoldsOneDefaultItem) {
     EXPECT_EQ(itemDatabase().entry(0), Item{});
 }
 
+// Columns: an ITEM.DAT with an item beyond the item bounds, and where its reading says the
+// damage lies. The game refuses the whole file as a missing one: one default item.
+struct OutOfBoundsCase {
+    const char* what;
+    Bytes bytes;
+    std::size_t damageAt;
+};
+
+class ItemDatabaseOutOfBounds : public ItemDatabaseLoad,
+                                public ::testing::WithParamInterface<OutOfBoundsCase> {};
+
+TEST_P(ItemDatabaseOutOfBounds, IsRefusedWhole) {
+    const ItemFile file = readItemFile(GetParam().bytes);
+    ASSERT_TRUE(file.damage);
+    EXPECT_EQ(file.damage->offset, GetParam().damageAt);
+    folder.write("ITEM.DAT", GetParam().bytes);
+    loadItemDatabase(folder.path(), itemDatabase());
+    ASSERT_EQ(itemDatabase().count(), 1);
+    EXPECT_EQ(itemDatabase().entry(0), Item{});
+}
+
+RawItem swordWith(std::int32_t dice, std::int32_t sides) {
+    RawItem sword = kSword;
+    sword.dice = dice;
+    sword.sides = sides;
+    return sword;
+}
+
+// Offsets: the header, then each current record's lead, category and subtype before its dice.
+INSTANTIATE_TEST_SUITE_P(
+    ItemFile, ItemDatabaseOutOfBounds,
+    ::testing::Values(
+        OutOfBoundsCase{"AllTheDice", currentFile({RawItem{}, swordWith(0x7FFFFFFF, 6)}),
+                        4 + 44 + 12},
+        OutOfBoundsCase{"OneDieTooMany", currentFile({swordWith(1001, 6), kArrows}), 4 + 12},
+        OutOfBoundsCase{"OneSideTooMany", currentFile({swordWith(2, 100001)}), 4 + 16},
+        OutOfBoundsCase{"LegacyDice", legacyFile({LegacyRecord{.numbers = {5000, 1, 0, 0, 0}}}),
+                        12}),
+    test::CaseName{});
+
+TEST_F(ItemDatabaseLoad, ItemsAtTheBoundsAreTaken) {
+    folder.write("ITEM.DAT", currentFile({RawItem{}, swordWith(1000, 100000)}));
+    loadItemDatabase(folder.path(), itemDatabase());
+    ASSERT_EQ(itemDatabase().count(), 2);
+    EXPECT_EQ(Item::fromDatabase(1).dice, 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(ItemFile, ItemDatabaseWithoutRecords,
                          ::testing::Values(NoRecordCase{"Missing", {}}, NoRecordCase{"Folder", {}},
                                            NoRecordCase{"EmptyFile", {}},

@@ -187,6 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                             [](Bytes& b) { putI32(b, b.size() - kLastNameLength, -11); });
                     },
                     kOpponentDatabaseCorruptText, Icon::None},
+        RefusedCase{"WeaponOfAllTheDice",
+                    [] {
+                        std::vector<Character> list = opponents(15);
+                        list[3].equipment[Slot::RightHand].dice = 0x7FFFFFFF;
+                        return writeOpponentFile(list);
+                    },
+                    kOpponentDatabaseCorruptText, Icon::None},
         RefusedCase{"HugeNameLength",
                     [] {
                         return fifteenWith(

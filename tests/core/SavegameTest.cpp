@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,8 +130,94 @@ TEST(Savegame, HeroWithoutNameIsNeitherWrittenNorRead) {
     Character hero;
     EXPECT_EQ(loadHero(hero, folder.path()), LoadResult::Missing);
     EXPECT_EQ(hero, Character{});
-    EXPECT_EQ(saveHero(hero, folder.path()), SaveResult::Unnamed);
+    // Nothing is written, and that is a failure the player is told of.
+    EXPECT_EQ(saveHero(hero, folder.path()), SaveResult::Failed);
     EXPECT_EQ(folder.read(".plr"), writeSavegame(seasonedHero()));
+}
+
+// The names the name window refuses, which a savegame from elsewhere may store.
+const char* const kRefusedNames[] = {"../x", "", "   ", "a/b", "Ann\x1b[2J", "..\\x"};
+
+TEST(Savegame, HeroWhoseNameTheWindowRefusesIsNeverWritten) {
+    TempFolder folder;
+    const std::filesystem::path game = folder / "game";
+    std::filesystem::create_directories(game / "a");
+    for (const char* name : kRefusedNames) {
+        Character hero = seasonedHero();
+        hero.name = name;
+        EXPECT_EQ(saveHero(hero, game), SaveResult::Failed) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(game / "a"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game), {}), 1);
+}
+
+TEST(Savegame, StoredNameTheWindowRefusesMakesTheSavegameCorrupt) {
+    for (const char* name : kRefusedNames) {
+        TempFolder folder;
+        Character stored = seasonedHero();
+        stored.name = name;
+        const Bytes bytes = writeSavegame(stored);
+        folder.write("Bo.plr", bytes);
+        Character hero = namedHero("Bo");
+        EXPECT_EQ(loadHero(hero, folder.path()), LoadResult::Corrupt) << name;
+        EXPECT_EQ(hero, namedHero("Bo")) << name;
+        const Parsed<Character> read = readSavegame(bytes, AfterLastRecord::Ignored);
+        ASSERT_FALSE(read.ok()) << name;
+        EXPECT_EQ(read.error().offset, 4u) << name;  // the name's length
+    }
+}
+
+// Columns: what stands where the savegame "Bo.plr" goes. The save fails and leaves it as it is.
+struct StandingCase {
+    const char* what;
+    void (*make)(const TempFolder&);
+};
+
+class NotARegularFile : public ::testing::TestWithParam<StandingCase> {};
+
+TEST_P(NotARegularFile, IsNeverReplacedBySave) {
+    TempFolder folder;
+    folder.write("elsewhere", std::string_view("precious"));
+    std::filesystem::create_directory(folder / "folder");
+    GetParam().make(folder);
+    const std::filesystem::path target = folder / "Bo.plr";
+    const auto before = std::filesystem::symlink_status(target).type();
+
+    EXPECT_EQ(saveHero(seasonedHero(), folder.path()), SaveResult::Failed);
+    EXPECT_EQ(std::filesystem::symlink_status(target).type(), before);
+    EXPECT_EQ(folder.read("elsewhere"), Bytes({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Bo.plr.tmp"));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Savegame, NotARegularFile,
+    ::testing::Values(
+        StandingCase{"Pipe", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "Bo.plr").c_str(), 0600), 0); }},
+        StandingCase{"LinkToNothing", [](const TempFolder& f) { std::filesystem::create_symlink(f / "nowhere", f / "Bo.plr"); }},
+        StandingCase{"LinkToAFolder", [](const TempFolder& f) { std::filesystem::create_symlink(f / "folder", f / "Bo.plr"); }},
+        StandingCase{"LinkToAPipe", [](const TempFolder& f) {
+            ASSERT_EQ(::mkfifo((f / "pipe").c_str(), 0600), 0);
+            std::filesystem::create_symlink(f / "pipe", f / "Bo.plr"); }}),
+    test::CaseName{});
+// clang-format on
+
+TEST(Savegame, SaveThroughAPlayersLinkKeepsTheLink) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "game");
+    std::filesystem::create_directories(folder / "shared");
+    folder.write("shared/Bo.plr", writeSavegame(namedHero("Bo")));
+    std::filesystem::create_symlink(folder / "shared" / "Bo.plr", folder / "game" / "Bo.plr");
+
+    ASSERT_EQ(saveHero(seasonedHero(), folder / "game"), SaveResult::Saved);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "game" / "Bo.plr"));
+    EXPECT_EQ(folder.read("shared/Bo.plr"), writeSavegame(seasonedHero()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "shared" / "Bo.plr.tmp"));
+    Character loaded = namedHero("Bo");
+    ASSERT_EQ(loadHero(loaded, folder / "game"), LoadResult::Loaded);
+    EXPECT_EQ(loaded, seasonedHero());
 }
 
 TEST(Savegame, MissingFileLeavesANewHero) {
@@ -162,6 +250,10 @@ TEST_P(CorruptSavegame, IsRefusedAndLeftAlone) {
     EXPECT_EQ(folder.read("Bo.plr"), bytes);
 }
 
+// The dice of the right hand's item stand after the version, "Bo", the numbers and the learned
+// bytes, and the item's category and subtype.
+constexpr std::size_t kRightHandDice = 108 + 2 + 8;
+
 // The name length of the last inventory item, "Tonic", stands 9 bytes before the end.
 void putLastNameLength(Bytes& b, std::int32_t length) {
     putI32(b, b.size() - 9, length);
@@ -181,7 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"NegativeNameLength", [](Bytes& b) { putI32(b, 4, -2); }},
         CorruptCase{"HugeNameLength", [](Bytes& b) { putI32(b, 4, 0x7FFFFFF0); }},
         CorruptCase{"NegativeItemNameLength", [](Bytes& b) { putLastNameLength(b, -1); }},
-        CorruptCase{"ItemNameLengthPastTheEnd", [](Bytes& b) { putLastNameLength(b, 6); }}),
+        CorruptCase{"ItemNameLengthPastTheEnd", [](Bytes& b) { putLastNameLength(b, 6); }},
+        CorruptCase{"BlowOfTooManyDice", [](Bytes& b) { putI32(b, kRightHandDice, 1001); }},
+        CorruptCase{"BlowOfAllTheDice", [](Bytes& b) { putI32(b, kRightHandDice, 0x7FFFFFFF); }},
+        CorruptCase{"TooManySides", [](Bytes& b) { putI32(b, kRightHandDice + 4, 100001); }}),
     test::CaseName{});
 
 TEST(Savegame, BytesAfterTheLastRecordAreIgnoredByTheGameOnly) {

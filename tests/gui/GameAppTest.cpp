@@ -111,6 +111,39 @@ TEST_F(GameAppTest, ASavegameOfAnotherVersionIsCorruptAndKeptAsideByTheFirstSave
     EXPECT_EQ(savegame(), writeSavegame(*game.hero()));
 }
 
+// A hero file shared by someone else, whose stored name the name window refuses, is a damaged
+// savegame: the hero keeps the name typed, the file is kept aside, and Save writes that name's
+// savegame and nothing else.
+TEST_F(GameAppTest, ASavegameStoringANameTheWindowRefusesIsCorrupt) {
+    for (const char* stored : {"../x", ""}) {
+        Character shared;
+        shared.name = stored;
+        shared.points = 999;
+        const Bytes bytes = writeSavegame(shared);
+        folder.write("Ann.plr", bytes);
+        prompt = ScriptedPrompt();
+        GameApp another{random, prompt, folder.path()};
+        test::onNextModal([](QDialog& dialog) {
+            auto& entry = dynamic_cast<NameEntryDialog&>(dialog);
+            entry.nameEdit()->setText("Ann");
+            entry.okButton()->click();
+        });
+        ASSERT_TRUE(another.start()) << stored;
+        EXPECT_EQ(another.hero()->name, "Ann") << stored;
+        EXPECT_EQ(another.hero()->points, 40) << stored;
+        another.mainMenu()->choiceButton(MainMenuDialog::Save)->setChecked(true);
+        another.mainMenu()->okButton()->click();
+        ASSERT_FALSE(prompt.texts().empty()) << stored;
+        EXPECT_EQ(prompt.texts().front(), "Savegame corrupt!") << stored;
+        EXPECT_EQ(prompt.texts().back(), "Your game has been saved.") << stored;
+        const char* keptAs = std::string(stored).empty() ? "Ann.plr.damaged.2" : "Ann.plr.damaged";
+        EXPECT_EQ(readWholeFile(folder / keptAs), bytes) << stored;
+        EXPECT_EQ(savegame(), writeSavegame(*another.hero())) << stored;
+        EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "x.plr")) << stored;
+        EXPECT_FALSE(std::filesystem::exists(folder / ".plr")) << stored;
+    }
+}
+
 // Columns: the menu choice and the screen it opens.
 struct DispatchCase {
     const char* what;

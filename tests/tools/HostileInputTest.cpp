@@ -1,15 +1,21 @@
 // korvo-data and korvo-sim, run as processes on inputs that once ended them on a signal or with
 // a library's raw error text. The inputs are kept in fixtures/hostile.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
+#include "CommandLineTool.h"
 #include "KorvoJson.h"
 #include "Program.h"
 #include "TempFolder.h"
+#include "data/Files.h"
+#include "data/ItemFile.h"
+#include "data/OpponentDatabase.h"
+#include "data/Savegame.h"
 
 namespace korvo {
 namespace {
@@ -79,7 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "$.steps[1].ticks[0][0][0][0][0]...", "nested deeper than 256"},
         RefusedCase{"TicksPastTheScenarioLimit", kSim, "replay",
                     "ticks-past-the-scenario-limit.json",
-                    "$.steps[3]", "more than 1000000 ticks in all"}),
+                    "$.steps[3]", "more than 1000000 ticks in all"},
+        RefusedCase{"RepeatedItemKey", kData, "build", "repeated-item-key.json",
+                    "$.items[1].dice", "the key is repeated"},
+        RefusedCase{"RepeatedScenarioKey", kSim, "replay", "repeated-scenario-key.json",
+                    "$.hero", "the key is repeated"},
+        RefusedCase{"BlowOfAllTheDice", kData, "build", "blow-of-all-the-dice.json",
+                    "$.items[1].dice", "2147483647 dice; an item has at most 1000"},
+        RefusedCase{"ScenarioBlowOfAllTheDice", kSim, "replay",
+                    "scenario-blow-of-all-the-dice.json",
+                    "$.hero.equipment[0].dice", "an item has at most 1000"},
+        RefusedCase{"SavegameNameLeavesTheFolder", kData, "build",
+                    "savegame-name-leaves-the-folder.json", "$.hero.name", "may not contain /"}),
     test::CaseName{});
 // clang-format on
 
@@ -103,6 +120,66 @@ TEST(HostileInput, AMessageHoldsNoUntrustedValueWhole) {
     }
 }
 
+// Whether `text` could move a terminal's cursor, retitle its window or be invalid UTF-8: a
+// control character other than the line feeds that end lines, or a byte that is not UTF-8.
+bool holdsTerminalControls(const std::string& text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7F) {
+            return true;
+        }
+    }
+    return !json::isUtf8(text) || text.find("\xC2\x9B") != std::string::npos;
+}
+
+// Columns: the hostile input korvo-data build is given, and how its text is shown escaped.
+struct EscapedCase {
+    const char* what;
+    const char* input;
+    const char* shown;
+};
+
+class TerminalText : public ::testing::TestWithParam<EscapedCase> {};
+
+TEST_P(TerminalText, IsEscapedInMessages) {
+    TempFolder folder;
+    const Outcome run = runOn(kData, folder, GetParam().input, {"build"}, {"-o", "OUT"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(lines(run.err), 1) << run.err;
+    EXPECT_FALSE(holdsTerminalControls(run.err)) << run.err;
+    EXPECT_NE(run.err.find(GetParam().shown), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, TerminalText,
+    ::testing::Values(EscapedCase{"KeyThatRetitlesTheWindow", "terminal-controls-in-a-key.json",
+                                  "$.items[0].\\x1b]0;owned\\x07\\x1b[2J: no such key"},
+                      EscapedCase{"RawByteInASyntaxError", "invalid-byte.json", "\\xff"}),
+    test::CaseName{});
+
+TEST(HostileInput, DuelEscapesTheNamesItPrints) {
+    TempFolder folder;
+    folder.write("ITEM.DAT", writeItemFile({Item{}}));
+    std::vector<Character> opponents(kOpponentsNeeded);
+    for (Character& opponent : opponents) {
+        opponent.name =
+            "\x1b]0;owned\x07Rat\xC2\x9B"
+            "2J";
+        opponent.hp = opponent.maxHp = 1;
+    }
+    folder.write("OPP.DAT", writeOpponentFile(opponents));
+    Character hero;
+    hero.name = "K\xF6rvo";
+    hero.hp = hero.maxHp = 10;
+    folder.write("hero.plr", writeSavegame(hero));
+    const Outcome run = test::runProgram(
+        kSim, folder, {"duel", "--hero", "hero.plr", "--group", "0", "--battles", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(holdsTerminalControls(run.out)) << run.out;
+    EXPECT_NE(run.out.find("hero: K\\xf6rvo\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" \\x1b]0;owned\\x07Rat\\u009b2J: won "), std::string::npos) << run.out;
+}
+
 TEST(HostileInput, NamesThatAreNotUtf8AreWrittenInHexWhereverTheyStand) {
     TempFolder folder;
     const Outcome run = runOn(kSim, folder, "hex-names.json", {"replay"});
@@ -120,14 +197,153 @@ TEST(HostileInput, NamesThatAreNotUtf8AreWrittenInHexWhereverTheyStand) {
     EXPECT_EQ(hexLines[1], "The M\xF6rk attacks.");
 }
 
-TEST(HostileInput, AnEmptyOutputPathIsWrongUsage) {
+// Columns: an output path that names no file, and the file a temporary beside it would take.
+// Each is wrong usage, refused before anything is touched.
+struct NoFileCase {
+    const char* what;
+    const char* output;
+    const char* temporary;
+};
+
+class OutputWithoutAFileName : public ::testing::TestWithParam<NoFileCase> {};
+
+TEST_P(OutputWithoutAFileName, IsWrongUsage) {
     TempFolder folder;
     folder.write("items.json", std::string_view("{\"items\": [{}]}"));
-    folder.write(".tmp", std::string_view("kept"));
-    const Outcome run = test::runProgram(kData, folder, {"build", "items.json", "-o", ""});
+    fs::create_directory(folder / "sub");
+    folder.write(GetParam().temporary, std::string_view("kept"));
+    const Outcome run =
+        test::runProgram(kData, folder, {"build", "items.json", "-o", GetParam().output});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(lines(run.err), 1) << run.err;
-    EXPECT_EQ(test::text(folder.read(".tmp")), "kept");
+    EXPECT_EQ(test::text(folder.read(GetParam().temporary)), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, OutputWithoutAFileName,
+                         ::testing::Values(NoFileCase{"Empty", "", ".tmp"},
+                                           NoFileCase{"Dot", ".", "..tmp"},
+                                           NoFileCase{"DotDot", "..", "...tmp"},
+                                           NoFileCase{"DotInAFolder", "sub/.", "sub/..tmp"},
+                                           NoFileCase{"Folder", "sub/", "sub/.tmp"}),
+                         test::CaseName{});
+
+// Columns: what stands at the output path OUT. Only a regular file is replaced: each of these
+// is refused with exit 1 and left as it was.
+struct StandingCase {
+    const char* what;
+    void (*make)(const TempFolder&);
+};
+
+class OutputThatIsNoRegularFile : public ::testing::TestWithParam<StandingCase> {};
+
+TEST_P(OutputThatIsNoRegularFile, IsRefusedUntouched) {
+    TempFolder folder;
+    folder.write("items.json", std::string_view("{\"items\": [{}]}"));
+    fs::create_directory(folder / "folder");
+    GetParam().make(folder);
+    const fs::file_type before = fs::symlink_status(folder / "OUT").type();
+    const Outcome run = test::runProgram(kData, folder, {"build", "items.json", "-o", "OUT"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "OUT: cannot be written\n");
+    EXPECT_EQ(fs::symlink_status(folder / "OUT").type(), before);
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "OUT.tmp")));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Tools, OutputThatIsNoRegularFile,
+    ::testing::Values(
+        StandingCase{"Pipe", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "OUT").c_str(), 0600), 0); }},
+        StandingCase{"LinkToNothing", [](const TempFolder& f) { fs::create_symlink(f / "nowhere", f / "OUT"); }},
+        StandingCase{"LinkToAFolder", [](const TempFolder& f) { fs::create_symlink(f / "folder", f / "OUT"); }},
+        StandingCase{"Folder", [](const TempFolder& f) { fs::create_directory(f / "OUT"); }}),
+    test::CaseName{});
+// clang-format on
+
+TEST(HostileInput, OutputThroughALinkReplacesTheFileItLeadsTo) {
+    TempFolder folder;
+    folder.write("items.json", std::string_view("{\"items\": [{}]}"));
+    fs::create_directory(folder / "data");
+    folder.write("data/ITEM.DAT", std::string_view("old"));
+    fs::create_symlink(fs::path("data") / "ITEM.DAT", folder / "OUT");
+    const Outcome run = test::runProgram(kData, folder, {"build", "items.json", "-o", "OUT"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(folder / "OUT"));
+    EXPECT_EQ(folder.read("data/ITEM.DAT"), writeItemFile({Item{}}));
+}
+
+// Columns: the program and its arguments, which read the file "big" (or, for check, the
+// folder whose ITEM.DAT is larger than the limit), the limit and how it is named.
+struct LimitCase {
+    const char* what;
+    const char* program;
+    std::vector<std::string> args;
+    const char* big;
+    std::uintmax_t limit;
+    const char* named;
+};
+
+constexpr const char* kBinary = "64 MiB (67108864 bytes)";
+constexpr const char* kJson = "16 MiB (16777216 bytes)";
+
+class FileLargerThanTheLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(FileLargerThanTheLimit, IsRefusedAtOnceNamingTheLimit) {
+    TempFolder folder;
+    folder.write(GetParam().big, std::string_view("{"));
+    fs::resize_file(folder / GetParam().big, GetParam().limit + 1);  // sparse: no disk taken
+    const Outcome run = test::runProgram(GetParam().program, folder, GetParam().args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(std::string(GetParam().big) + ": larger than " + GetParam().named),
+              std::string::npos)
+        << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, FileLargerThanTheLimit,
+    ::testing::Values(
+        LimitCase{"Dump", kData, {"dump", "--kind", "items", "big"}, "big", kMaxFileBytes, kBinary},
+        LimitCase{"Check", kData, {"check", "."}, "ITEM.DAT", kMaxFileBytes, kBinary},
+        LimitCase{"DuelHero",
+                  kSim,
+                  {"duel", "--hero", "big", "--group", "0"},
+                  "big",
+                  kMaxFileBytes,
+                  kBinary},
+        LimitCase{"Build", kData, {"build", "big", "-o", "OUT"}, "big", tool::kMaxJsonBytes, kJson},
+        LimitCase{"Replay", kSim, {"replay", "big"}, "big", tool::kMaxJsonBytes, kJson}),
+    test::CaseName{});
+
+TEST(HostileInput, ASavegameWhoseNameLeavesTheFolderIsRefusedAtTheName) {
+    TempFolder folder;
+    Character hero;
+    hero.name = "../x";
+    folder.write("Ann.plr", writeSavegame(hero));
+    const Outcome run = test::runProgram(kData, folder, {"dump", "Ann.plr"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("Ann.plr: byte 4: the stored name cannot be a hero's", 0), 0u)
+        << run.err;
+}
+
+TEST(HostileInput, CheckReportsAnItemOfTooManyDice) {
+    TempFolder folder;
+    Item blade{.dice = 2147483647, .sides = 6, .category = Category::Weapon, .name = "Blade"};
+    folder.write("ITEM.DAT", writeItemFile({Item{}, blade}));
+    std::vector<Character> opponents(kOpponentsNeeded);
+    opponents[4].inventory[2] = blade;
+    folder.write("OPP.DAT", writeOpponentFile(opponents));
+    const Outcome run = test::runProgram(kData, folder, {"check", "."});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("ITEM.DAT: byte 60: 2147483647 dice; an item has at most 1000\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("OPP.DAT: byte "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("2147483647 dice; an item has at most 1000\n", run.err.find("OPP.DAT")),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(HostileInput, ADumpOfAnOpponentFileTheGameRefusesSaysWhy) {

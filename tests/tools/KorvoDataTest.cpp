@@ -10,6 +10,7 @@
 #include "Random.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "Version.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
@@ -35,7 +36,7 @@ Item oddItem() {
               .enchantments = 0xFFFF,
               .ailments = 0x8001,
               .dice = -2147483647 - 1,
-              .sides = 2147483647,
+              .sides = kMaxItemSides,  // the most sides an item may have
               .plus = -5,
               .value = 3,
               .statBonus = -1,
@@ -100,6 +101,14 @@ TEST(KorvoData, HelpGoesToStandardOutput) {
     const Outcome run = korvoData(folder, {"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("korvo-data dump"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KorvoData, VersionIsTheGamesVersion) {
+    TempFolder folder;
+    const Outcome run = korvoData(folder, {"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "korvo-data " + std::string(kGameVersion) + "\n");
     EXPECT_EQ(run.err, "");
 }
 

@@ -46,7 +46,33 @@ TEST(KorvoProgram, AnswersHelpAndVersionWithoutAWindow) {
     }
 }
 
-// Wrong usage is found once Qt has taken its own options, so these runs need a platform; they
+TEST(KorvoProgram, HelpTellsWhereTheGamePlays) {
+    const test::Outcome run = korvoWithoutDisplay({"--help"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* words : {"game folder", "$KORVO_GAME_DIR", "~/.local/share/korvo",
+                              "working directory", "copying the game's ITEM.DAT and OPP.DAT"}) {
+        EXPECT_NE(run.out.find(words), std::string::npos) << words << " in " << run.out;
+    }
+}
+
+// Wrong usage is found before the window system is touched, so it is said without a display;
+// Qt's own options still pass to the window system.
+TEST(KorvoProgram, RefusesWrongUsageWithoutAWindow) {
+    // Columns: the arguments, what standard error must hold.
+    const AnswerCase cases[] = {
+        {{"--bogus"}, "korvo: Unknown option 'bogus'.\nTry 'korvo --help'.\n"},
+        {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'."},
+        {{"Ann"}, "korvo: Unexpected argument 'Ann'.\n"},
+    };
+    for (const AnswerCase& answer : cases) {
+        const test::Outcome run = korvoWithoutDisplay(answer.args);
+        EXPECT_EQ(run.status, 2) << answer.args[0] << ": " << run.err;
+        EXPECT_NE(run.err.find(answer.out), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Wrong usage is also checked once Qt has taken its own options; these runs need a platform and
 // still end before any window opens.
 TEST(KorvoProgram, RefusesUnknownArguments) {
     const test::TempFolder folder;

@@ -11,6 +11,7 @@
 #include "Program.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "Version.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
@@ -52,6 +53,14 @@ TEST(KorvoSim, HelpGoesToStandardOutput) {
         EXPECT_NE(run.out.find("korvo-sim duel --hero FILE.plr --group N"), std::string::npos);
         EXPECT_EQ(run.err, "");
     }
+}
+
+TEST(KorvoSim, VersionIsTheGamesVersion) {
+    TempFolder folder;
+    const Outcome run = korvoSim(folder, {"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "korvo-sim " + std::string(kGameVersion) + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 // Columns: the arguments. Each is wrong usage: exit 2, one line on standard error.

@@ -5,6 +5,8 @@
 // line on standard error and an exit status.
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -31,16 +33,37 @@ struct InputError {
     std::string problem;
 };
 
-// The bytes of `file`; an InputError when it cannot be read.
-Bytes readInput(const std::string& file);
+// The largest JSON document the tools read: far above any real one (the game's content takes
+// under 20 KB), and low enough that the document built from the worst text (a list of empty
+// lists) stays within a few hundred MB. Binary files may take kMaxFileBytes.
+inline constexpr std::uintmax_t kMaxJsonBytes = 16 * 1024 * 1024;
+
+// What an input is, for its size limit.
+enum class InputForm { Binary, Json };
+
+// The bytes of `file`; an InputError, naming the limit, when it cannot be read or is larger than
+// kMaxFileBytes (a binary file) or kMaxJsonBytes (JSON).
+Bytes readInput(const std::string& file, InputForm form);
+
+// Why a file could not be read: that it is larger than kMaxFileBytes (naming the limit), or
+// `otherwise` ("missing or unreadable").
+std::string whyUnreadable(const std::filesystem::path& file, std::string_view otherwise);
 std::string_view textOf(const Bytes& bytes);
 
 // "2 opponents; the Korvo needs at least 15": why an OPP.DAT cannot be played.
 std::string tooFewOpponents(std::size_t count);
 
+// `text` as a terminal may show it: control characters (tab and line feed among them, and C1
+// controls such as U+009B) and bytes that are not valid UTF-8 are written as escapes ("\x1b",
+// "\u009b", "\xff"), so that no text from a file can move the cursor, retitle the window or
+// leave the output invalid UTF-8. Every line the tools print that holds text from a file or the
+// command line passes through it.
+std::string printable(std::string_view text);
+
 // Runs `command`, which names the file it works on in `file` as soon as it knows it, and returns
 // its exit status. A UsageError is "PROGRAM: message (see PROGRAM --help)" and exit 2; an
 // InputError, a json::JsonError or any other exception is "FILE: where: problem" and exit 1.
+// Either line is printable().
 // Output that cannot be written to `out` is an error too.
 int runGuarded(std::string_view program, std::ostream& out, std::ostream& err,
                const std::function<int(std::string& file)>& command);

@@ -1,6 +1,7 @@
 #include "JsonReaders.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace korvo::json {
@@ -97,43 +98,90 @@ namespace {
 // nlohmann's error numbers: a syntax error, and a number too large to hold.
 constexpr int kNumberOverflow = 406;
 
-// Builds the document as nlohmann's own parser does, and keeps the JSON path of the value being
-// read so that a refused number is named by its path.
-class PathKeepingBuilder {
+// The keys an object has taken, as the indexes of its members: a flat hash table with room for
+// twice as many, so that finding a key takes one probe or a few, and growing it never reads a
+// key again. An object of a million keys is read in time linear in its keys.
+class KeySet {
 public:
-    explicit PathKeepingBuilder(Json& result) : builder_(result, true) {}
+    // Adds the key of member `index`, `keyAt(index)`; false when an earlier member has it.
+    template <typename KeyAt>
+    bool add(std::size_t index, KeyAt&& keyAt) {
+        if ((count_ + 1) * 2 > slots_.size()) {
+            grow();
+        }
+        const std::string_view key = keyAt(index);
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.member == 0) {
+                slot = Slot{hash, static_cast<std::uint32_t>(index + 1)};
+                ++count_;
+                return true;
+            }
+            if (slot.hash == hash && keyAt(slot.member - 1) == key) {
+                return false;
+            }
+        }
+    }
 
-    bool null() { return value(builder_.null()); }
-    bool boolean(bool v) { return value(builder_.boolean(v)); }
-    bool number_integer(Json::number_integer_t v) { return value(builder_.number_integer(v)); }
-    bool number_unsigned(Json::number_unsigned_t v) { return value(builder_.number_unsigned(v)); }
-    bool number_float(Json::number_float_t v, const std::string& text) {
-        return value(builder_.number_float(v, text));
+private:
+    // Eight bytes a slot, so that the table stays small; a document within the file size limit
+    // holds far fewer than 2^32 members.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t member = 0;  // the member's index + 1; 0 for a free slot
+    };
+
+    void grow() {
+        std::vector<Slot> old(std::max<std::size_t>(8, slots_.size() * 2));
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.member != 0) {
+                std::size_t at = slot.hash & mask;
+                while (slots_[at].member != 0) {
+                    at = (at + 1) & mask;
+                }
+                slots_[at] = slot;
+            }
+        }
     }
-    bool string(std::string& v) { return value(builder_.string(v)); }
-    bool binary(Json::binary_t& v) { return value(builder_.binary(v)); }
-    bool start_object(std::size_t size) {
-        refuseDeeperNesting();
-        frames_.push_back(Frame{.inObject = true});
-        return builder_.start_object(size);
-    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
+// Builds the document and keeps the JSON path of the value being read, so that a refused value
+// is named by its path. Each object keeps the keys it has taken in a KeySet: a repeated key is
+// refused at once, and a member is added without searching the object's keys (nlohmann's ordered
+// object searches them one by one, which made reading an object quadratic in its keys).
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(Json& result) : result_(result) {}
+
+    bool null() { return value(Json()); }
+    bool boolean(bool v) { return value(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return value(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value(Json(v)); }
+    bool number_float(Json::number_float_t v, const std::string&) { return value(Json(v)); }
+    bool string(std::string& v) { return value(Json(std::move(v))); }
+    bool binary(Json::binary_t& v) { return value(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return open(Json::object(), true); }
     bool key(std::string& name) {
-        frames_.back().key = excerpt(name);
-        return builder_.key(name);
+        Frame& frame = frames_.back();
+        frame.key = excerpt(name);
+        auto& taken = members(*frame.container);
+        taken.emplace_back(std::move(name), nullptr);
+        const auto keyAt = [&taken](std::size_t i) { return std::string_view(taken[i].first); };
+        if (!frame.keys.add(taken.size() - 1, keyAt)) {
+            throw JsonError(path(), "the key is repeated; each key may be given once");
+        }
+        return true;
     }
-    bool end_object() {
-        frames_.pop_back();
-        return value(builder_.end_object());
-    }
-    bool start_array(std::size_t size) {
-        refuseDeeperNesting();
-        frames_.push_back(Frame{.inObject = false});
-        return builder_.start_array(size);
-    }
-    bool end_array() {
-        frames_.pop_back();
-        return value(builder_.end_array());
-    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Json::array(), false); }
+    bool end_array() { return close(); }
 
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) {
@@ -152,24 +200,58 @@ public:
 
 private:
     struct Frame {
+        Json* container = nullptr;
         bool inObject = false;
         std::string key;         // in an object: the key of the value being read
-        std::size_t values = 0;  // in a list: how many values are read
+        std::size_t values = 0;  // in a list: how many values are read whole
+        KeySet keys;             // in an object: every key taken so far
     };
 
-    // No document of the game nests deeply, and a deep one would exhaust the stack wherever a
-    // value is copied, compared or destroyed (an ordered object copies its members as it grows).
-    void refuseDeeperNesting() const {
-        if (frames_.size() >= kMaxDepth) {
-            throw JsonError(path(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        }
+    static Json::object_t::Container& members(Json& object) {
+        return *object.get_ptr<Json::object_t*>();
     }
 
-    bool value(bool keepGoing) {
+    // Where the next value goes: the document itself, the end of the open list, or the member
+    // whose key was just read. Nothing is added to a list or object while a value inside it is
+    // open, so the place stays valid until the value is whole.
+    Json& place() {
+        if (frames_.empty()) {
+            return result_;
+        }
+        Frame& frame = frames_.back();
+        if (frame.inObject) {
+            return members(*frame.container).back().second;
+        }
+        return frame.container->get_ref<Json::array_t&>().emplace_back();
+    }
+
+    bool completed() {
         if (!frames_.empty() && !frames_.back().inObject) {
             ++frames_.back().values;
         }
-        return keepGoing;
+        return true;
+    }
+
+    bool value(Json v) {
+        place() = std::move(v);
+        return completed();
+    }
+
+    // No document of the game nests deeply, and a deep one would exhaust the stack wherever a
+    // value is copied, compared or destroyed.
+    bool open(Json empty, bool inObject) {
+        if (frames_.size() >= kMaxDepth) {
+            throw JsonError(path(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        }
+        Json& container = place();
+        container = std::move(empty);
+        frames_.push_back(Frame{.container = &container, .inObject = inObject});
+        return true;
+    }
+
+    bool close() {
+        frames_.pop_back();
+        return completed();
     }
 
     // The path, cut after its first levels when it is deeply nested ("$.items[0].ailments...").
@@ -186,7 +268,7 @@ private:
     static constexpr std::size_t kPathFrames = 8;
     static constexpr std::size_t kMaxDepth = 256;
 
-    nlohmann::detail::json_sax_dom_parser<Json> builder_;
+    Json& result_;
     std::vector<Frame> frames_;
 };
 
@@ -194,7 +276,7 @@ private:
 
 Json parse(std::string_view text) {
     Json document;
-    PathKeepingBuilder builder(document);
+    DocumentBuilder builder(document);
     Json::sax_parse(text, &builder);
     return document;
 }

@@ -10,6 +10,7 @@
 #include "data/CharacterRecord.h"
 #include "data/ItemRecord.h"
 #include "model/Abilities.h"
+#include "model/HeroName.h"
 #include "model/Spells.h"
 
 namespace korvo::json {
@@ -366,6 +367,9 @@ Item itemFromJson(const Json& json, const std::string& path) {
         item.name = nameFromJson(*name, memberPath(path, "name"));
     }
     visitItemFields(item, ItemReader{json, path});
+    if (const std::optional<ItemBoundsProblem> problem = itemBoundsProblem(item)) {
+        throw JsonError(memberPath(path, problem->field), problem->what);
+    }
     return item;
 }
 
@@ -457,8 +461,10 @@ Character savegameFromJson(const Json& json) {
     checkVersion(json, root);
     const std::string path = memberPath(root, "hero");
     Character hero = characterFromJson(requiredKey(json, root, "hero"), path, Role::Hero);
-    if (hero.name.empty()) {
-        throw JsonError(memberPath(path, "name"), "a savegame needs a hero with a name");
+    // The game refuses a savegame whose name the name window would refuse.
+    if (const std::string_view problem = heroNameProblem(hero.name); !problem.empty()) {
+        throw JsonError(memberPath(path, "name"),
+                        "a savegame's hero needs a name the game takes: " + std::string(problem));
     }
     return hero;
 }

@@ -25,7 +25,8 @@ namespace korvo::json {
 //    "elements": [], "enchantments": [], "ailments": ["Poison"]}
 // The bit sets list the names of their bits in ascending order (a number is taken too). A bonus
 // byte other than 0 or 1 is written as its number. A name that is not valid UTF-8 is written as
-// {"hex": "..."}, its bytes in hex, which is taken too.
+// {"hex": "..."}, its bytes in hex, which is taken too. Reading refuses dice or sides beyond the
+// item bounds (itemBoundsProblem), as the game refuses such a file.
 Json itemToJson(const Item& item);
 Item itemFromJson(const Json& json, const std::string& path);
 
@@ -61,7 +62,8 @@ std::vector<Item> itemFileFromJson(const Json& json, const std::string& path = "
 Json opponentFileToJson(const std::vector<Character>& opponents);
 std::vector<Character> opponentFileFromJson(const Json& json);
 
-// A savegame: {"version": 2, "hero": character}. The hero must have a name.
+// A savegame: {"version": 2, "hero": character}. The hero must have a name that the game takes
+// (heroNameProblem).
 Json savegameToJson(const Character& hero);
 Character savegameFromJson(const Json& json);
 

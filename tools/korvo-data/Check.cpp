@@ -20,7 +20,7 @@ public:
     explicit Problems(std::ostream& err) : err_(err) {}
 
     void add(const std::string& line) {
-        err_ << line << '\n';
+        err_ << tool::printable(line) << '\n';
         ++count_;
     }
     int count() const { return count_; }
@@ -61,7 +61,7 @@ void checkItemFile(const std::filesystem::path& path, Problems& problems) {
     const std::string name = path.string();
     const std::optional<Bytes> bytes = readWholeFile(path);
     if (!bytes) {
-        problems.add(name + ": missing or unreadable");
+        problems.add(name + ": " + tool::whyUnreadable(path, "missing or unreadable"));
         return;
     }
     const ItemFile file = readItemFile(*bytes);
@@ -98,7 +98,7 @@ void checkOpponentFile(const std::filesystem::path& folder, Problems& problems) 
     const std::string name = read.path.string();
     switch (read.fault) {
         case OpponentFolderRead::Fault::Missing:
-            problems.add(name + ": missing or unreadable");
+            problems.add(name + ": " + tool::whyUnreadable(read.path, "missing or unreadable"));
             return;
         case OpponentFolderRead::Fault::Damaged:
             problems.add(name + ": byte " + std::to_string(read.damage->offset) + ": " +

@@ -7,6 +7,7 @@
 
 #include "CommandLineTool.h"
 #include "KorvoJson.h"
+#include "Version.h"
 #include "data/Files.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
@@ -21,18 +22,29 @@ constexpr std::string_view kUsage = R"(Usage: korvo-data COMMAND ...
 Makes, shows and checks the game's data files.
 
   korvo-data dump [--kind KIND] FILE
-      Prints FILE as JSON. KIND is items, opponents or savegame; without it, ITEM.DAT and
-      OPP.DAT (in any letter case) and *.plr files are recognised by their names. A name that
-      is not valid UTF-8 is printed as {"hex": "..."}, its bytes in hex. An OPP.DAT of fewer
-      than 15 opponents is printed, then refused (exit status 1), as the game refuses it.
+      Prints FILE as JSON, record by record. KIND is items, opponents or savegame; without
+      it, ITEM.DAT and OPP.DAT (in any letter case) and *.plr files are recognised by their
+      names. A name that is not valid UTF-8 is printed as {"hex": "..."}, its bytes in hex.
+      An OPP.DAT of fewer than 15 opponents is printed, then refused (exit status 1), as the
+      game refuses it.
   korvo-data build [--kind KIND] SOURCE.json -o OUT
       Writes the binary file that SOURCE.json describes, in the form dump prints. Without
-      --kind, the document's "items", "opponents" or "hero" key tells what it is. OUT may not
-      be empty.
+      --kind, the document's "items", "opponents" or "hero" key tells what it is. A key given
+      twice in one object, or one the form does not have, is refused. OUT must name a file
+      (not "", "." or ".."); only a regular file is replaced there, and a symbolic link to
+      one stays a link (the file it leads to is replaced); anything else at OUT is refused.
   korvo-data check DIR
       Checks the ITEM.DAT and OPP.DAT in the game folder DIR; prints one line per problem.
   korvo-data --help
       Prints this text.
+  korvo-data --version
+      Prints the game's version.
+
+A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
+(67108864 bytes); a larger one is refused at once. An item may have at most 1000 dice and
+100000 sides (ammunition counts its pieces in sides): the game refuses a file with an item
+beyond them, and so do dump, build and check. Text from files in messages is printed with
+control characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
 
 Exit status: 0 on success, 1 for a damaged or invalid file or a failed check, 2 for wrong usage.
 )";
@@ -77,8 +89,9 @@ Arguments parseArguments(const std::vector<std::string>& args, bool takesOutput)
                 throw UsageError{"-o needs a file"};
             }
             parsed.output = args[++i];
-            if (parsed.output->empty()) {
-                throw UsageError{"-o needs a file name, not an empty one"};
+            const std::filesystem::path name = std::filesystem::path(*parsed.output).filename();
+            if (name.empty() || name == "." || name == "..") {
+                throw UsageError{"-o needs the name of a file, not \"" + *parsed.output + "\""};
             }
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError{"unknown option " + arg};
@@ -134,36 +147,69 @@ InputError damaged(const FormatError& error) {
     return InputError{"", "byte " + std::to_string(error.offset), error.what};
 }
 
-// Every file is shown whole or not at all: anything the game would read past is refused.
-json::Json dumpFile(Kind kind, const Bytes& bytes, std::optional<InputError>& refusal) {
+// Prints `head`, an object whose last member is an empty list, as head.dump(2) would print it
+// with the `count` elements that `elementAt` makes in that list: one element at a time, so that
+// a dump never holds more than one record's JSON.
+template <typename ElementAt>
+void printWithList(std::ostream& out, const json::Json& head, std::size_t count,
+                   ElementAt&& elementAt) {
+    const std::string text = head.dump(2);
+    const std::size_t list = text.rfind("[]");
+    if (count == 0 || list == std::string::npos) {
+        out << text << '\n';
+        return;
+    }
+    out << text.substr(0, list) << "[\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        // JSON strings hold no raw line feed, so every line feed starts a line of the element.
+        std::string element = "    " + json::Json(elementAt(i)).dump(2);
+        for (std::size_t at = element.find('\n'); at != std::string::npos;
+             at = element.find('\n', at + 1)) {
+            element.insert(at + 1, "    ");
+        }
+        out << element << (i + 1 < count ? ",\n" : "\n");
+    }
+    out << "  ]" << text.substr(list + 2) << '\n';
+}
+
+// Every file is shown whole or not at all: anything the game would read past is refused before
+// anything is printed.
+void printDump(Kind kind, const Bytes& bytes, std::ostream& out,
+               std::optional<InputError>& refusal) {
     switch (kind) {
         case Kind::Items: {
             const ItemFile file = readItemFile(bytes);
             if (file.damage) {
                 throw damaged(*file.damage);
             }
-            return json::itemFileToJson(file);
+            printWithList(out, json::itemFileToJson(ItemFile{.layout = file.layout}),
+                          file.items.size(),
+                          [&](std::size_t i) { return json::itemToJson(file.items[i]); });
+            return;
         }
         case Kind::Opponents: {
             const Parsed<std::vector<Character>> opponents = readOpponentFile(bytes);
             if (!opponents.ok()) {
                 throw damaged(opponents.error());
             }
+            const std::vector<Character>& list = opponents.value();
             // The game refuses such a file; its opponents are still shown.
-            if (opponents.value().size() < static_cast<std::size_t>(kOpponentsNeeded)) {
-                refusal = InputError{"", "", tool::tooFewOpponents(opponents.value().size())};
+            if (list.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+                refusal = InputError{"", "", tool::tooFewOpponents(list.size())};
             }
-            return json::opponentFileToJson(opponents.value());
+            printWithList(out, json::opponentFileToJson({}), list.size(),
+                          [&](std::size_t i) { return json::characterToJson(list[i]); });
+            return;
         }
         case Kind::Savegame: {
             const Parsed<Character> hero = readSavegame(bytes, AfterLastRecord::Refused);
             if (!hero.ok()) {
                 throw damaged(hero.error());
             }
-            return json::savegameToJson(hero.value());
+            out << json::savegameToJson(hero.value()).dump(2) << '\n';
+            return;
         }
     }
-    return {};
 }
 
 Bytes buildFile(Kind kind, const json::Json& document) {
@@ -182,7 +228,7 @@ int dump(const Arguments& arguments, std::ostream& out) {
     const std::string& file = arguments.files[0];
     const Kind kind = arguments.kind ? *arguments.kind : kindOfFile(file);
     std::optional<InputError> refusal;
-    out << dumpFile(kind, tool::readInput(file), refusal).dump(2) << '\n';
+    printDump(kind, tool::readInput(file, tool::InputForm::Binary), out, refusal);
     if (refusal) {
         throw *refusal;
     }
@@ -191,7 +237,9 @@ int dump(const Arguments& arguments, std::ostream& out) {
 
 int build(const Arguments& arguments) {
     const Bytes bytes =
-        buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0])), arguments.kind).bytes;
+        buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0], tool::InputForm::Json)),
+                          arguments.kind)
+            .bytes;
     if (!writeFileAtomically(*arguments.output, bytes)) {
         throw InputError{*arguments.output, "", "cannot be written"};
     }
@@ -219,6 +267,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (command == "--help" || command == "-h" ||
             std::find(args.begin(), args.end(), "--help") != args.end()) {
             out << kUsage;
+            return tool::kSuccess;
+        }
+        if (command == "--version") {
+            out << "korvo-data " << kGameVersion << '\n';
             return tool::kSuccess;
         }
         if (command != "dump" && command != "build" && command != "check") {

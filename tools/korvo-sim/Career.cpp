@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "CommandLineTool.h"
 #include "Duel.h"
 #include "Prompt.h"
 #include "SimSeams.h"
@@ -42,7 +43,7 @@ Fight fightWith(Policy& policy, Character& hero, Character& opponent, Random& ra
 std::string battleLine(int battle, int group, const Character& opponent, bool won, bool fell) {
     return "battle " + std::to_string(battle) + ": " +
            std::string(OPPONENT_GROUP_NAMES[static_cast<std::size_t>(group)]) + ", " +
-           opponent.name + (won ? ", won" : ", not won") + (fell ? ", fell" : "");
+           tool::printable(opponent.name) + (won ? ", won" : ", not won") + (fell ? ", fell" : "");
 }
 
 void noteMilestones(CareerRecord& record, const Climb& climb, int group, int battle) {

@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "CommandLineTool.h"
 #include "battle/Visit.h"
 #include "town/Shop.h"
 
@@ -65,7 +66,7 @@ json::Json optionalJson(const std::optional<int>& value) {
 std::string itemNames(const std::vector<int>& entries) {
     std::string names;
     for (const int entry : entries) {
-        names += (names.empty() ? "" : ", ") + Item::fromDatabase(entry).name;
+        names += (names.empty() ? "" : ", ") + tool::printable(Item::fromDatabase(entry).name);
     }
     return names.empty() ? "none" : names;
 }

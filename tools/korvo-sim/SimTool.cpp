@@ -16,6 +16,7 @@
 #include "KorvoJson.h"
 #include "Replay.h"
 #include "Scenario.h"
+#include "Version.h"
 #include "battle/Visit.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
@@ -85,6 +86,13 @@ Replays and simulates the game's battles without a window.
       (default 1), the number of careers played side by side.
   korvo-sim --help
       Prints this text.
+  korvo-sim --version
+      Prints the game's version.
+
+A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
+(67108864 bytes); a larger one is refused at once. A key given twice in one object is
+refused, as is one the form does not have. Names from files are printed with control
+characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
 
 Exit status: 0 on success, 1 for an invalid scenario or file or a step not allowed, 2 for wrong
 usage.
@@ -217,12 +225,14 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 2 || args[1].starts_with("-")) {
         throw UsageError{"replay takes one scenario file"};
     }
-    out << replayScenarioText(tool::textOf(tool::readInput(args[1]))).dump(2) << '\n';
+    out << replayScenarioText(tool::textOf(tool::readInput(args[1], tool::InputForm::Json))).dump(2)
+        << '\n';
     return tool::kSuccess;
 }
 
 Character readHero(const std::string& file) {
-    const Parsed<Character> hero = readSavegame(tool::readInput(file), AfterLastRecord::Ignored);
+    const Parsed<Character> hero =
+        readSavegame(tool::readInput(file, tool::InputForm::Binary), AfterLastRecord::Ignored);
     if (!hero.ok()) {
         throw InputError{file, "byte " + std::to_string(hero.error().offset), hero.error().what};
     }
@@ -236,7 +246,7 @@ std::vector<Character> readOpponents(const std::filesystem::path& folder) {
         case OpponentFolderRead::Fault::None:
             return std::move(read.opponents);
         case OpponentFolderRead::Fault::Missing:
-            throw InputError{file, "", "cannot be read"};
+            throw InputError{file, "", tool::whyUnreadable(read.path, "cannot be read")};
         case OpponentFolderRead::Fault::Damaged:
             throw InputError{file, "byte " + std::to_string(read.damage->offset),
                              read.damage->what};
@@ -254,7 +264,7 @@ std::string percent(int part, int whole) {
 
 void printDuel(const DuelArguments& arguments, const Character& hero, const DuelReport& report,
                std::ostream& out) {
-    out << "hero: " << hero.name << '\n'
+    out << "hero: " << tool::printable(hero.name) << '\n'
         << "group: " << arguments.group << ' '
         << OPPONENT_GROUP_NAMES[static_cast<std::size_t>(arguments.group)] << '\n'
         << "battles: " << report.battles << " (seed " << arguments.seed << ")\n"
@@ -262,8 +272,9 @@ void printDuel(const DuelArguments& arguments, const Character& hero, const Duel
         << "lost: " << report.lost << " (" << percent(report.lost, report.battles) << ")\n"
         << "unfinished: " << report.unfinished << '\n';
     for (const EntryTally& entry : report.entries) {
-        out << "entry " << entry.entry << " " << entry.name << ": won " << entry.won << " of "
-            << entry.battles << " (" << percent(entry.won, entry.battles) << ")\n";
+        out << "entry " << entry.entry << " " << tool::printable(entry.name) << ": won "
+            << entry.won << " of " << entry.battles << " (" << percent(entry.won, entry.battles)
+            << ")\n";
     }
     out << std::fixed << std::setprecision(1)
         << "mean length: " << static_cast<double>(report.ticks) / std::max(report.battles, 1)
@@ -318,6 +329,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         if (std::find(args.begin(), args.end(), "--help") != args.end() || args[0] == "-h") {
             out << kUsage;
+            return tool::kSuccess;
+        }
+        if (args[0] == "--version") {
+            out << "korvo-sim " << kGameVersion << '\n';
             return tool::kSuccess;
         }
         if (args[0] == "replay") {

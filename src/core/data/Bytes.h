@@ -59,6 +59,9 @@ public:
     bool read(std::int32_t& target, std::string_view what);
     bool read(std::span<std::uint8_t> target, std::string_view what);
 
+    // Notes a fault in what was read whole: a value at `offset` that the file may not hold.
+    void refuse(std::size_t offset, std::string what) { noteFault(offset, std::move(what)); }
+
     // A string stored as a 32-bit length and that many bytes. The target is emptied first. A
     // negative length reads no bytes; a length past the end of the file takes the bytes that are
     // left. Both are faults, and so is a cut-off length.

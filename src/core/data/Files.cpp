@@ -12,9 +12,15 @@
 
 namespace korvo {
 
+bool isLargerThanFileLimit(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > kMaxFileBytes;
+}
+
 std::optional<Bytes> readWholeFile(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (!std::filesystem::is_regular_file(path, error) || isLargerThanFileLimit(path)) {
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -26,6 +32,9 @@ std::optional<Bytes> readWholeFile(const std::filesystem::path& path) {
     while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
         const auto* start = reinterpret_cast<const std::uint8_t*>(buffer.data());
         bytes.insert(bytes.end(), start, start + in.gcount());
+        if (bytes.size() > kMaxFileBytes) {
+            return std::nullopt;  // it grew while being read
+        }
     }
     if (in.bad()) {
         return std::nullopt;
@@ -97,12 +106,45 @@ bool syncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+// The regular file that writing to `path` replaces: `path` itself when nothing or a regular file
+// stands there, or the regular file that a symbolic link there leads to. Nothing otherwise.
+std::optional<std::filesystem::path> replaceableFile(const std::filesystem::path& path) {
+    // "", "folder/", "." and ".." name no file of their own: a temporary made beside them would
+    // be someone else's "..tmp".
+    const std::filesystem::path name = path.filename();
+    if (name.empty() || name == "." || name == "..") {
+        return std::nullopt;
+    }
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) != 0) {
+        return errno == ENOENT ? std::optional(path) : std::nullopt;
+    }
+    if (S_ISREG(standing.st_mode)) {
+        return path;
+    }
+    struct stat target {};
+    if (!S_ISLNK(standing.st_mode) || ::stat(path.c_str(), &target) != 0 ||
+        !S_ISREG(target.st_mode)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return resolved;
+}
+
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, ByteView bytes) {
-    if (!path.has_filename()) {
-        return false;  // "" or "folder/" would make a temporary of someone else's ".tmp"
+bool writeFileAtomically(const std::filesystem::path& requested, ByteView bytes) {
+    // Mended: the new file used to be renamed over whatever stood at the path, a device or a
+    // player's link to a savegame kept elsewhere included.
+    const std::optional<std::filesystem::path> replaced = replaceableFile(requested);
+    if (!replaced) {
+        return false;
     }
+    const std::filesystem::path& path = *replaced;
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     // Mended: the temporary file is created exclusively without following links, synced, and

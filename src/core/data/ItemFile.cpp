@@ -1,5 +1,6 @@
 #include "ItemFile.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Files.h"
@@ -74,7 +75,11 @@ int legacySubtype(int category, int stored) {
     return stored >= 0 && stored < last ? stored : last;
 }
 
+// Where dice and sides stand in a legacy record: after the lead, category and subtype.
+constexpr std::size_t kDiceInLegacyRecord = 12;
+
 void readLegacyRecord(ByteReader& reader, Item& item) {
+    const std::size_t start = reader.offset();
     std::int32_t value = 0;
     reader.read(value, "record lead");
     if (reader.read(value, "category")) {
@@ -108,6 +113,12 @@ void readLegacyRecord(ByteReader& reader, Item& item) {
         }
     }
     reader.readString(item.name, "name length");
+    refuseItemOutOfBounds(reader, item, start + kDiceInLegacyRecord);
+}
+
+bool holdsItemOutOfBounds(const ItemFile& file) {
+    return std::any_of(file.items.begin(), file.items.end(),
+                       [](const Item& item) { return itemBoundsProblem(item).has_value(); });
 }
 
 }  // namespace
@@ -155,8 +166,15 @@ void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& databas
         database.reset();
         return;
     }
+    const ItemFile file = readItemFile(*bytes);
+    // Mended: a file with an item beyond the item bounds, which a blow could not roll in a
+    // moment, is refused as a missing one is.
+    if (holdsItemOutOfBounds(file)) {
+        database.reset();
+        return;
+    }
     // Mended: a file without records used to leave an empty database that failed every lookup.
-    database.install(readItemFile(*bytes).items);
+    database.install(file.items);
 }
 
 }  // namespace korvo

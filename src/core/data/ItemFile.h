@@ -22,9 +22,10 @@ enum class ItemLayout { Current, Legacy };
 struct ItemFile {
     ItemLayout layout = ItemLayout::Current;
     std::vector<Item> items;
-    // The first place where the file is not whole: a record cut short, or a name length that is
-    // negative or runs past the end. The items are still read the way the game reads such a file:
-    // a cut-off record keeps the fields that could be read, a negative length reads no name.
+    // The first place where the file is not whole: a record cut short, a name length that is
+    // negative or runs past the end, or an item beyond the item bounds. The items are still read
+    // the way the game reads such a file: a cut-off record keeps the fields that could be read, a
+    // negative length reads no name.
     std::optional<FormatError> damage;
 };
 
@@ -34,8 +35,9 @@ ItemFile readItemFile(ByteView bytes);
 Bytes writeItemFile(const std::vector<Item>& items);
 
 // Installs the items of the ITEM.DAT in `folder` into `database`, in either layout. A missing or
-// unreadable file, or one without a single record, leaves the single default item. A file cut
-// short keeps the items it holds, the last one with the fields that could be read.
+// unreadable file, one without a single record and one with an item beyond the item bounds
+// (itemBoundsProblem) leave the single default item. A file cut short keeps the items it holds,
+// the last one with the fields that could be read.
 void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& database);
 
 }  // namespace korvo

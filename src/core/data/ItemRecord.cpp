@@ -26,11 +26,24 @@ struct RecordWriter {
     }
 };
 
+// Where dice and sides stand in a record: after category and subtype.
+constexpr std::size_t kDiceInRecord = 8;
+
 }  // namespace
 
+void refuseItemOutOfBounds(ByteReader& reader, const Item& item, std::size_t diceOffset) {
+    // Mended: a modded or hand-made file could give a weapon so many dice that one blow froze
+    // the game for seconds, one roll per die.
+    if (const std::optional<ItemBoundsProblem> problem = itemBoundsProblem(item)) {
+        reader.refuse(problem->field == "dice" ? diceOffset : diceOffset + 4, problem->what);
+    }
+}
+
 void readItemRecord(ByteReader& reader, Item& item) {
+    const std::size_t start = reader.offset();
     visitItemFields(item, RecordReader{reader});
     reader.readString(item.name, "name length");
+    refuseItemOutOfBounds(reader, item, start + kDiceInRecord);
 }
 
 void writeItemRecord(ByteWriter& writer, const Item& item) {

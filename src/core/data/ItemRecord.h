@@ -34,8 +34,13 @@ void visitItemFields(ItemType& item, Visitor&& visitor) {
 inline constexpr int kItemRecordFixedSize = 40;
 
 // Every field is overwritten by what the record holds; a field the file does not hold whole
-// keeps its value, and the reader notes the fault.
+// keeps its value, and the reader notes the fault. So it does for dice or sides beyond the
+// item bounds (itemBoundsProblem).
 void readItemRecord(ByteReader& reader, Item& item);
+
+// Notes a fault when `item`, whose dice were read at `diceOffset` and sides right after them,
+// lies outside the item bounds.
+void refuseItemOutOfBounds(ByteReader& reader, const Item& item, std::size_t diceOffset);
 void writeItemRecord(ByteWriter& writer, const Item& item);
 
 }  // namespace korvo

@@ -9,6 +9,13 @@
 
 namespace korvo {
 
+namespace {
+
+// The stored name's length follows the data version.
+constexpr std::size_t kStoredNameOffset = 4;
+
+}  // namespace
+
 std::filesystem::path savegamePath(const std::filesystem::path& folder, std::string_view name) {
     std::string fileName(name);
     fileName += kSavegameExtension;
@@ -39,6 +46,13 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
     if (reader.fault()) {
         return *reader.fault();
     }
+    // Mended: the stored name becomes the hero's name and so the next savegame's file name; a
+    // name the name window refuses ("../x", "", a control character) made the next save land
+    // outside the game folder, or nowhere.
+    if (const std::string_view problem = heroNameProblem(hero.name); !problem.empty()) {
+        return FormatError{kStoredNameOffset,
+                           "the stored name cannot be a hero's: " + std::string(problem)};
+    }
     if (after == AfterLastRecord::Refused && !reader.atEnd()) {
         return FormatError{reader.offset(), "bytes after the last inventory record"};
     }
@@ -46,8 +60,9 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
 }
 
 SaveResult saveHero(const Character& hero, const std::filesystem::path& folder) {
-    if (hero.name.empty()) {
-        return SaveResult::Unnamed;
+    // Mended: a hero without a name was "saved" without a file being written.
+    if (!heroNameProblem(hero.name).empty()) {
+        return SaveResult::Failed;
     }
     // Mended: the savegame is replaced only by a whole new one, and a failure is reported.
     const Bytes bytes = writeSavegame(hero);
@@ -56,12 +71,13 @@ SaveResult saveHero(const Character& hero, const std::filesystem::path& folder) 
 }
 
 LoadResult loadHero(Character& hero, const std::filesystem::path& folder) {
-    if (hero.name.empty()) {
+    if (!heroNameProblem(hero.name).empty()) {
         return LoadResult::Missing;
     }
-    const std::optional<Bytes> bytes = readWholeFile(savegamePath(folder, hero.name));
+    const std::filesystem::path path = savegamePath(folder, hero.name);
+    const std::optional<Bytes> bytes = readWholeFile(path);
     if (!bytes) {
-        return LoadResult::Missing;
+        return isLargerThanFileLimit(path) ? LoadResult::Corrupt : LoadResult::Missing;
     }
     Parsed<Character> saved = readSavegame(*bytes, AfterLastRecord::Ignored);
     if (!saved.ok()) {

@@ -27,14 +27,18 @@ Bytes writeSavegame(const Character& hero);
 enum class AfterLastRecord { Ignored, Refused };
 
 // Reads a savegame into a new hero (enchantments and ailments 0). Refuses a savegame of another
-// version, one that ends early and one with a bad name length, naming the offset.
+// version, one that ends early, one with a bad name length, one whose stored name the name
+// window would refuse (heroNameProblem) and one with an item beyond the item bounds
+// (itemBoundsProblem), naming the offset.
 Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after);
 
-// What saveHero did. A hero without a name is never written.
-enum class SaveResult { Saved, Unnamed, Failed };
+// What saveHero did: the savegame is written whole, or nothing is written.
+enum class SaveResult { Saved, Failed };
 
 // Writes the savegame "<name>.plr" of `hero` in `folder`, replacing the old one only once the
-// new one is whole.
+// new one is whole (see writeFileAtomically: a link the player made there to a savegame kept
+// elsewhere stays a link). A hero whose name the name window would refuse (none, a path, a
+// control character) is never written: the savegame never lands outside `folder`.
 SaveResult saveHero(const Character& hero, const std::filesystem::path& folder);
 
 // What loadHero found: a savegame it read, none (the hero stays a new hero), or one it refused
@@ -43,7 +47,8 @@ enum class LoadResult { Loaded, Missing, Corrupt };
 
 // Reads the savegame "<name>.plr" in `folder` into `hero`, which should be a new hero:
 // everything but the enchantments and ailments, the name included (the stored name may differ
-// in letter case). A refused savegame changes nothing.
+// in letter case). A refused savegame changes nothing; one larger than any savegame is refused.
+// A hero whose own name the name window would refuse has no savegame.
 LoadResult loadHero(Character& hero, const std::filesystem::path& folder);
 
 // The heroes that have a savegame in `folder`, the most recently saved first (equal times by

@@ -19,6 +19,19 @@ int lastSubtype(int category) {
     }
 }
 
+std::optional<ItemBoundsProblem> itemBoundsProblem(const Item& item) {
+    if (item.dice > kMaxItemDice) {
+        return ItemBoundsProblem{"dice", std::to_string(item.dice) + " dice; an item has at most " +
+                                             std::to_string(kMaxItemDice)};
+    }
+    if (item.sides > kMaxItemSides) {
+        return ItemBoundsProblem{"sides", std::to_string(item.sides) +
+                                              " sides; an item has at most " +
+                                              std::to_string(kMaxItemSides)};
+    }
+    return std::nullopt;
+}
+
 Item Item::fromDatabase(int index) {
     return itemDatabase().entry(index);
 }

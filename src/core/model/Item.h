@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Bits.h"
 
@@ -33,6 +35,24 @@ inline constexpr int AmmunitionAfterLauncher = 6;
 
 // The highest subtype `category` defines; a category without subtypes has subtype 0 alone.
 int lastSubtype(int category);
+
+// The most dice and sides an item may have. A blow rolls once per die of whatever the hand
+// holds, so the dice bound keeps every blow, shot and throw instant; with both bounds a blow's
+// largest damage (dice x sides) stays far from the 32-bit limit. Ammunition counts its pieces in
+// sides. Every real item lies far inside both; a data file or savegame with an item outside them
+// is damaged.
+inline constexpr int kMaxItemDice = 1'000;
+inline constexpr int kMaxItemSides = 100'000;
+
+struct Item;
+
+// Why the game cannot play `item` in a moment: the field ("dice" or "sides") and the reason, as
+// "2147483647 dice; an item has at most 1000". Nothing when it can.
+struct ItemBoundsProblem {
+    std::string_view field;
+    std::string what;
+};
+std::optional<ItemBoundsProblem> itemBoundsProblem(const Item& item);
 
 // One item wherever it lies: an equipment or inventory slot, the shop, the item database, the
 // spoils. A plain value, copied whole. What dice, sides and plus mean depends on the category:

@@ -28,17 +28,70 @@ const QCommandLineOption& versionOption() {
     return option;
 }
 
+// The options Qt's window system application takes for itself, with whether each takes a value.
+// They are known here so that a wrong option is found before the window system is touched.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"display", true},         {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"testability", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},           {"name", true},
+    {"visual", true},
+};
+
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Korvo, a role-playing fighting game.\n"
-        "Plays in the working directory, which holds ITEM.DAT, OPP.DAT and the savegames."));
+        "\n"
+        "The game plays in its game folder, which holds ITEM.DAT, OPP.DAT and the savegames\n"
+        "(NAME.plr). The installed korvo starts it in $KORVO_GAME_DIR, or in korvo in\n"
+        "$XDG_DATA_HOME (~/.local/share/korvo when neither is set), making the folder when\n"
+        "it is missing and copying the game's ITEM.DAT and OPP.DAT into it afresh; the\n"
+        "savegames stay. The game program started by itself plays in the working directory.\n"
+        "Qt's own options, such as -platform NAME or -style NAME, are passed on to the\n"
+        "window system."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(helpOption());
     parser.addOption(versionOption());
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Why the arguments are wrong usage, or nothing when the game can start.
+QString usageError(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        return parser.errorText();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+    }
+    return {};
 }
 
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+int refuse(const QString& error) {
+    print(stderr, QStringLiteral("korvo: %1\nTry 'korvo --help'.\n").arg(error));
+    return kWrongUsage;
 }
 
 }  // namespace
@@ -52,8 +105,7 @@ std::optional<int> answerInformationOptions(int argc, char** argv) {
     const QCoreApplication application(count, arguments.data());
     QCommandLineParser parser;
     describe(parser);
-    // Unknown options may be Qt's own, which only the window system's application takes.
-    parser.parse(QCoreApplication::arguments());
+    const QString error = usageError(parser, QCoreApplication::arguments());
     if (parser.isSet(helpOption())) {
         print(stdout, parser.helpText());
         return 0;
@@ -62,22 +114,22 @@ std::optional<int> answerInformationOptions(int argc, char** argv) {
         print(stdout, QStringLiteral("korvo %1\n").arg(toQString(kGameVersion)));
         return 0;
     }
+    // Mended: a wrong option used to reach the window system first, which ends the program on a
+    // machine without a display instead of saying what is wrong.
+    if (!error.isEmpty()) {
+        return refuse(error);
+    }
     return std::nullopt;
 }
 
 std::optional<int> refuseUnknownArguments() {
     QCommandLineParser parser;
     describe(parser);
-    QString error;
-    if (!parser.parse(QCoreApplication::arguments())) {
-        error = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
-    } else {
-        return std::nullopt;
+    const QString error = usageError(parser, QCoreApplication::arguments());
+    if (!error.isEmpty()) {
+        return refuse(error);
     }
-    print(stderr, QStringLiteral("korvo: %1\nTry 'korvo --help'.\n").arg(error));
-    return kWrongUsage;
+    return std::nullopt;
 }
 
 }  // namespace korvo::gui

@@ -200,8 +200,8 @@ void GameApp::showOptions() {
 }
 
 bool GameApp::saveGame() {
-    if (savegames_.save(*hero_) == SaveResult::Failed) {
-        // Mended: a savegame that could not be written was reported as saved.
+    if (savegames_.save(*hero_) != SaveResult::Saved) {
+        // Mended: a save that wrote nothing was reported as saved.
         prompt_.tell("Your game could not be saved.", Icon::Stop);
         return false;
     }
