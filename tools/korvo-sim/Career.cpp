@@ -23,21 +23,9 @@ Fight fightWith(Policy& policy, Character& hero, Character& opponent, Random& ra
     CountingRandom counted(random, kFightRollLimit);
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     HeadlessScreen screen;
-    Battle battle(hero, opponent, counted, prompt, screen, LogHistory::Dropped);
-    Fight result;
-    try {
-        while (battle.ended() == BattleEnd::None && result.ticks < kFightTickLimit) {
-            battle.tick();
-            ++result.ticks;
-            if (battle.isEnabled(Command::Attack)) {
-                policy.act(battle);
-            }
-        }
-    } catch (const RollLimitReached&) {
-        return result;
-    }
-    result.end = battle.ended();
-    return result;
+    Battle battle(hero, opponent, counted, prompt, screen, LogHistory::Unwritten);
+    return fightOut(battle, Ticking::ToNextEvent,
+                    [&policy](Battle& fought) { policy.act(fought); });
 }
 
 std::string battleLine(int battle, int group, const Character& opponent, bool won, bool fell) {

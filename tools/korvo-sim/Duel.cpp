@@ -62,23 +62,7 @@ Fight Arena::fight(std::size_t entry, Random& random) {
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     HeadlessScreen screen;
     Battle battle(hero_.copy, opponent.copy, counted, prompt, screen, LogHistory::Unwritten);
-    Fight result;
-    try {
-        while (battle.ended() == BattleEnd::None && battle.ticks() < kFightTickLimit) {
-            if (ticking_ == Ticking::OneByOne) {
-                battle.tick();
-            } else {
-                battle.tickToNextEvent(kFightTickLimit - battle.ticks());
-            }
-            if (battle.isEnabled(Command::Attack)) {
-                battle.attack();
-            }
-        }
-        result.end = battle.ended();
-    } catch (const RollLimitReached&) {
-        result.end = BattleEnd::None;
-    }
-    result.ticks = battle.ticks();
+    const Fight result = fightOut(battle, ticking_, [](Battle& fought) { fought.attack(); });
     hero_.changedItems = battle.heroSide().changedItems();
     opponent.changedItems = battle.opponentSide().changedItems();
     return result;

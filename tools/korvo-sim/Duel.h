@@ -23,6 +23,31 @@ struct Fight {
     int ticks = 0;
 };
 
+// Fights a battle out: `act` presses what the player would whenever the hero's turn has come
+// ("Attack" enabled). A battle past kFightTickLimit ticks or kFightRollLimit rolls (counted by the
+// CountingRandom the battle rolls with) is given up as unfinished.
+template <typename Act>
+Fight fightOut(Battle& battle, Ticking ticking, Act act) {
+    Fight result;
+    try {
+        while (battle.ended() == BattleEnd::None && battle.ticks() < kFightTickLimit) {
+            if (ticking == Ticking::OneByOne) {
+                battle.tick();
+            } else {
+                battle.tickToNextEvent(kFightTickLimit - battle.ticks());
+            }
+            if (battle.isEnabled(Command::Attack)) {
+                act(battle);
+            }
+        }
+        result.end = battle.ended();
+    } catch (const RollLimitReached&) {
+        result.end = BattleEnd::None;
+    }
+    result.ticks = battle.ticks();
+    return result;
+}
+
 // Fights battle after battle of fresh copies of one hero against opponents of a list, in which
 // the hero attacks whenever "Attack" is enabled, pressing it once a tick, and does nothing else.
 // The arena keeps one copy of each character from battle to battle and before each battle sets
