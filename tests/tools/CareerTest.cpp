@@ -132,8 +132,13 @@ TEST(CareerPolicies, ClimbToTheHardestGroupWonOftenEnough) {
         {"plain",   {{12, 20}},               20, 0},  // 60 %: the Fighters are tried...
         {"plain",   {{12, 20}},               21, 1},  // ...every second fight at first
         {"plain",   {{11, 20}},               21, 0},  // 55 % is not enough
-        {"careful", {{12, 20}},               21, 0},  // the careful need 80 %
-        {"careful", {{16, 20}},               21, 1},
+        {"careful", {{12, 20}},               20, 0},  // the careful try at 60 %...
+        {"careful", {{12, 20}},               21, 1},
+        {"careful", {{11, 20}},               21, 0},
+        {"careful", {{16, 20}, {12, 20}},     23, 0},  // ...but move up only at 80 %
+        {"careful", {{16, 20}, {12, 20}},     24, 1},
+        {"careful", {{16, 20}, {16, 20}},     22, 1},
+        {"careful", {{16, 20}, {16, 20}},     21, 2},
         {"plain",   {{20, 20}, {5, 20}},      23, 0},  // a group lost is tried every fifth fight
         {"plain",   {{20, 20}, {5, 20}},      24, 1},
         {"plain",   {{20, 20}, {12, 30}},     21, 2},  // the latest 20: 12 won, so on
@@ -178,7 +183,7 @@ TEST(CareerPolicies, SpoilsTakeAnUpgradeElseTheDearestItem) {
 
 // What the hero presses when his turn comes. Columns: the policy, hp of 30, whether he carries a
 // poultice; whether he drinks it, parries or attacks (the opponent's hp tells).
-TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulParryBelowHalf) {
+TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf) {
     ScopedItemDatabase database(townItems());
     struct Case {
         const char* policy;
@@ -192,8 +197,10 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulParryBelowHalf) {
         {"plain",       9, false, false, false},  // nothing to drink: attack
         {"plain",      10, true,  false, false},  // a third is not below it
         {"careful",     9, true,  true,  false},
-        {"careful",    14, true,  false, true},   // below half: parry
+        {"careful",    14, true,  true,  false},  // below half: drink...
+        {"careful",    14, false, false, true},   // ...or parry when there is nothing
         {"careful",    15, true,  false, false},
+        {"careful",    15, false, false, false},
         {"spellcaster", 9, true,  true,  false},
     };
     // clang-format on

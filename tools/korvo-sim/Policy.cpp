@@ -190,20 +190,26 @@ void carryHealing(Town& town) {
 // Warriors only from the strongest.
 constexpr std::array<int, kClimbGroups> kEasiestFirst = {0, 1, 2, 4, 3};
 
-// The Korvo group: the hardest whose latest fights were won at least `percent` % of the time,
-// with the next harder one tried now and then.
-int climbingGroup(const Climb& climb, int battle, int percent) {
+// The Korvo group: the hardest whose latest fights were won at least `movePercent` % of the
+// time, with the next harder one tried now and then once the current one is won `tryPercent` %
+// of the time.
+int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercent) {
     int qualified = -1;
+    int trying = -1;
     for (int rank = 0; rank < kClimbGroups; ++rank) {
-        if (climb.reaches(kEasiestFirst[static_cast<std::size_t>(rank)], percent)) {
+        const int group = kEasiestFirst[static_cast<std::size_t>(rank)];
+        if (climb.reaches(group, movePercent)) {
             qualified = rank;
+        }
+        if (climb.reaches(group, tryPercent)) {
+            trying = rank;
         }
     }
     if (qualified < 0) {
-        return kEasiestFirst[0];
+        qualified = 0;
     }
     const int current = kEasiestFirst[static_cast<std::size_t>(qualified)];
-    if (qualified + 1 >= kClimbGroups) {
+    if (trying < qualified || qualified + 1 >= kClimbGroups) {
         return current;
     }
     const int next = kEasiestFirst[static_cast<std::size_t>(qualified + 1)];
@@ -241,7 +247,7 @@ public:
     }
 
     int chooseGroup(const Climb& climb, int battle) const override {
-        return climbingGroup(climb, battle, climbPercent());
+        return climbingGroup(climb, battle, climbPercent(), tryPercent());
     }
 
     void act(Battle& battle) override {
@@ -271,6 +277,7 @@ public:
 
 protected:
     virtual int climbPercent() const { return 60; }
+    virtual int tryPercent() const { return 60; }
     virtual bool keepsMpMedicine() const { return false; }
     virtual void restoreMp(Town&) {}
     virtual void fight(Battle& battle) { battle.attack(); }
@@ -284,16 +291,20 @@ protected:
     }
 };
 
-// As plain, but moves up only at 80 % and parries when hp is below half.
+// As plain, but moves up only at 80 % (trying the next group from 60 % on, as plain does), and
+// below half HP drinks a healing item, parrying when none is left.
 class CarefulPolicy final : public PlainPolicy {
 protected:
     int climbPercent() const override { return 80; }
     void fight(Battle& battle) override {
         const Character& hero = battle.hero();
-        if (hero.hp * 2 < hero.effectiveMaxHp()) {
-            battle.parry();
-        } else {
+        if (hero.hp * 2 >= hero.effectiveMaxHp()) {
             battle.attack();
+            return;
+        }
+        const int slot = bestMedicine(hero, heals, &Item::dice);
+        if (slot < 0 || battle.useItem(slot) != CommandResult::TurnUsed) {
+            battle.parry();
         }
     }
 };
@@ -422,7 +433,8 @@ Statistic nextFighterStep(const Character& hero) {
 const std::vector<PolicyEntry>& policies() {
     static const std::vector<PolicyEntry> entries = {
         {"plain", "attacks; climbs at 60 %; HP and Pow first, then Spd", make<PlainPolicy>},
-        {"careful", "as plain, but climbs at 80 % and parries below half HP", make<CarefulPolicy>},
+        {"careful", "as plain, but moves up at 80 %; below half HP drinks, else parries",
+         make<CarefulPolicy>},
         {"spellcaster", "learns Magic and the fire spells, spends on Mag, casts",
          make<SpellcasterPolicy>},
     };
