@@ -217,6 +217,13 @@ int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercen
     return battle % every == every - 1 ? next : current;
 }
 
+// The mean damage a fire spell of `level` from `caster` does to `target`, before elements.
+double meanFireDamage(const Character& caster, const Character& target, int level) {
+    const SpellDice dice = SPELL_DICE[static_cast<std::size_t>(level)];
+    const double rolled = caster.spellPower() + dice.count * (dice.faces + 1) / 2.0;
+    return rolled * (1 - std::clamp(target.magicDefense(), 0, 200) / 200.0);
+}
+
 // Drinks the strongest healing item when hp is below a third; false when there is none.
 bool drinkWhenLow(Battle& battle) {
     const Character& hero = battle.hero();
@@ -337,14 +344,29 @@ protected:
         }
     }
 
+    // The strongest fire spell that, cast again and again with the MP left, could still finish
+    // the opponent; when none could, the one that does the most with all the MP (the cheap
+    // Fireball, mostly). An attack when no spell can be cast.
     void fight(Battle& battle) override {
-        for (int level = kSpellLevels - 1; level >= 0; --level) {
-            if (canChooseSpell(battle.hero(), level, 0) &&
-                battle.castSpell(level, 0) == CommandResult::TurnUsed) {
-                return;
+        const Character& hero = battle.hero();
+        const Character& opponent = battle.opponent();
+        int chosen = -1;
+        double chosenTotal = 0;
+        for (int level = 0; level < kSpellLevels; ++level) {
+            if (!canChooseSpell(hero, level, 0)) {
+                continue;
+            }
+            const int casts =
+                hero.mp / std::max(SPELL_MP_COST[static_cast<std::size_t>(level)][0], 1);
+            const double total = std::max(casts, 1) * meanFireDamage(hero, opponent, level);
+            if (total >= opponent.hp || total > chosenTotal) {
+                chosen = level;
+                chosenTotal = total;
             }
         }
-        battle.attack();
+        if (chosen < 0 || battle.castSpell(chosen, 0) != CommandResult::TurnUsed) {
+            battle.attack();
+        }
     }
 
     void spendPoints(Town& town) override {
@@ -377,6 +399,9 @@ private:
         }
         if (2 * price(Statistic::Mp) < price(best)) {
             best = Statistic::Mp;
+        }
+        if (3 * price(Statistic::Spd) < price(best)) {
+            best = Statistic::Spd;
         }
         return best;
     }
