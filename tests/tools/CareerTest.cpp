@@ -2,6 +2,7 @@
 // career, and careers that do not depend on how many run side by side.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,91 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf)
         EXPECT_EQ(battle.hero().inventory[0].isEmpty(), !c.poultice || c.drinks) << what;
         EXPECT_EQ(battle.heroSide().parrying(), c.parries) << what;
         EXPECT_EQ(battle.opponent().hp < 50, !c.drinks && !c.parries) << what;
+    }
+}
+
+// A battle against a rat of `ratHp` that waits for the hero's first turn.
+struct FirstTurn {
+    FirstTurn(const Character& fighter, int ratHp) : hero(fighter), rat(harmlessRats()[0]) {
+        rat.hp = rat.maxHp = ratHp;
+        battle.emplace(hero, rat, random, prompt, screen);
+        while (!battle->isEnabled(Command::Attack)) {
+            battle->tick();
+        }
+    }
+    Character hero;
+    Character rat;
+    SteadyRandom random{40};
+    ScriptedPrompt prompt{{}, Unscripted::DefaultButton};
+    HeadlessScreen screen;
+    std::optional<Battle> battle;
+};
+
+// The careful carry a cure for blindness and take it when blinded, unless hurt below half.
+// Columns: the policy, hp of 30, blind; whether the drops are taken.
+TEST(CareerPolicies, TheCarefulCureBlindnessInBattle) {
+    ScopedItemDatabase database(townItems());
+    struct Case {
+        const char* policy;
+        int hp;
+        bool blind, cured;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"careful", 30, true,  true},
+        {"careful", 30, false, false},  // nothing to cure: attack
+        {"careful", 14, true,  false},  // below half the poultice comes first
+        {"plain",   30, true,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = 30;
+        hero.hp = c.hp;
+        hero.spd = 9;
+        hero.ailments = c.blind ? Ailment::Blind : 0;
+        hero.equipment[Slot::RightHand] = heroKnife();
+        hero.inventory[0] = Item{.ailments = Ailment::Blind,
+                                 .value = 10,
+                                 .category = Category::Medicine,
+                                 .name = "Eyebright Drops"};
+        hero.inventory[1] = townItems()[3];
+        FirstTurn turn(hero, 50);
+        sim::findPolicy(c.policy)->make()->act(*turn.battle);
+        const std::string what = std::string(c.policy) + " at " + std::to_string(c.hp);
+        EXPECT_EQ(turn.battle->hero().inventory[0].isEmpty(), c.cured) << what;
+        EXPECT_EQ(turn.battle->hero().hasAilment(Ailment::Blind), c.blind && !c.cured) << what;
+    }
+}
+
+// The spellcaster casts the strongest fire spell whose casts, with the MP left, could finish the
+// opponent, else the one that does the most with all the MP. Mag 10: a Fireball (1 MP) does 44
+// on average, a Fireblast (4 MP) 86. Columns: MP, the rat's hp; the MP left after the turn.
+TEST(CareerPolicies, TheSpellcasterMakesTheMostOfItsMp) {
+    ScopedItemDatabase database(townItems());
+    struct Case {
+        int mp, ratHp, mpLeft;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {8, 500, 7},  // 8 Fireballs do 352, 2 Fireblasts 172: the Fireball
+        {8, 150, 4},  // both could finish it: the Fireblast
+        {3, 100, 2},  // too little MP for a Fireblast
+        {0, 100, 0},  // no MP: an attack
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = hero.hp = 30;
+        hero.spd = 9;
+        hero.mag = 10;
+        hero.maxMp = 8;
+        hero.mp = c.mp;
+        hero.abilities[static_cast<std::size_t>(Ability::Magic)] = 1;
+        hero.spells[0][0] = hero.spells[1][0] = 1;
+        FirstTurn turn(hero, c.ratHp);
+        sim::findPolicy("spellcaster")->make()->act(*turn.battle);
+        EXPECT_EQ(turn.battle->hero().mp, c.mpLeft) << c.mp << " MP against " << c.ratHp;
     }
 }
 

@@ -31,6 +31,10 @@ bool restoresMp(const Item& item) {
     return item.category == Category::Medicine && item.sides > 0;
 }
 
+bool curesBlindness(const Item& item) {
+    return item.category == Category::Medicine && (item.ailments & Ailment::Blind) != 0;
+}
+
 int countCarried(const Character& hero, bool (*kind)(const Item&)) {
     return static_cast<int>(std::count_if(hero.inventory.begin(), hero.inventory.end(), kind));
 }
@@ -78,10 +82,11 @@ void putOnUpgrades(Town& town) {
 }
 
 // Sells everything but the medicine the hero carries into fights.
-void sellSurplus(Town& town, bool keepMpMedicine) {
+void sellSurplus(Town& town, bool keepMpMedicine, bool keepBlindnessCure = false) {
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         const Item& item = town.hero().inventory[static_cast<std::size_t>(slot)];
-        const bool kept = heals(item) || (keepMpMedicine && restoresMp(item));
+        const bool kept = heals(item) || (keepMpMedicine && restoresMp(item)) ||
+                          (keepBlindnessCure && curesBlindness(item));
         if (!item.isEmpty() && !kept) {
             town.sell(slot);
         }
@@ -186,6 +191,25 @@ void carryHealing(Town& town) {
     }
 }
 
+// Keeps one cure for blindness, the cheapest, once it costs at most a fifth of the money.
+void carryBlindnessCure(Town& town) {
+    if (countCarried(town.hero(), curesBlindness) > 0) {
+        return;
+    }
+    std::optional<StockPlace> cheapest;
+    int price = town.hero().money / 5 + 1;
+    for (const StockPlace place : stockOf(ShopStock::Healing)) {
+        const Item item = shopItem(place.stock, place.button);
+        if (curesBlindness(item) && item.price() < price) {
+            cheapest = place;
+            price = item.price();
+        }
+    }
+    if (cheapest) {
+        town.buy(*cheapest);
+    }
+}
+
 // The groups from the easiest to the hardest: the Robots and on draw from every entry, the
 // Warriors only from the strongest.
 constexpr std::array<int, kClimbGroups> kEasiestFirst = {0, 1, 2, 4, 3};
@@ -244,12 +268,15 @@ class PlainPolicy : public Policy {
 public:
     void prepare(Town& town) override {
         putOnUpgrades(town);
-        sellSurplus(town, keepsMpMedicine());
+        sellSurplus(town, keepsMpMedicine(), keepsBlindnessCure());
         cureLastingAilments(town);
         healFully(town);
         restoreMp(town);
         buyUpgrades(town);
         carryHealing(town);
+        if (keepsBlindnessCure()) {
+            carryBlindnessCure(town);
+        }
         spendPoints(town);
     }
 
@@ -286,6 +313,7 @@ protected:
     virtual int climbPercent() const { return 60; }
     virtual int tryPercent() const { return 60; }
     virtual bool keepsMpMedicine() const { return false; }
+    virtual bool keepsBlindnessCure() const { return false; }
     virtual void restoreMp(Town&) {}
     virtual void fight(Battle& battle) { battle.attack(); }
 
@@ -298,15 +326,21 @@ protected:
     }
 };
 
-// As plain, but moves up only at 80 % (trying the next group from 60 % on, as plain does), and
-// below half HP drinks a healing item, parrying when none is left.
+// As plain, but moves up only at 80 % (trying the next group from 60 % on, as plain does),
+// carries a cure for blindness and takes it when blinded, and below half HP drinks a healing
+// item, parrying when none is left.
 class CarefulPolicy final : public PlainPolicy {
 protected:
     int climbPercent() const override { return 80; }
+    bool keepsBlindnessCure() const override { return true; }
     void fight(Battle& battle) override {
         const Character& hero = battle.hero();
         if (hero.hp * 2 >= hero.effectiveMaxHp()) {
-            battle.attack();
+            const int cure = bestMedicine(hero, curesBlindness, &Item::value);
+            if (!hero.hasAilment(Ailment::Blind) || cure < 0 ||
+                battle.useItem(cure) != CommandResult::TurnUsed) {
+                battle.attack();
+            }
             return;
         }
         const int slot = bestMedicine(hero, heals, &Item::dice);
@@ -316,8 +350,8 @@ protected:
     }
 };
 
-// Learns Magic and the fire spells, spends on Mag, MP and HP, and casts the strongest fire
-// spell the MP allow, attacking when there is none.
+// Learns Magic and the fire spells, spends on Mag, MP and HP (Spd when it is cheap), and casts
+// the fire spell that makes the most of the MP, attacking when there is none.
 class SpellcasterPolicy final : public PlainPolicy {
 protected:
     bool keepsMpMedicine() const override { return true; }
@@ -390,7 +424,8 @@ protected:
     }
 
 private:
-    // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them.
+    // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them,
+    // Spd when three of its steps do.
     static Statistic nextCasterStep(const Character& hero) {
         const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
         Statistic best = Statistic::Mag;
