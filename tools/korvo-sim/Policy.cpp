@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "battle/Choosers.h"
 #include "battle/Visit.h"
@@ -210,6 +211,71 @@ void carryBlindnessCure(Town& town) {
     }
 }
 
+// A shooter tops the ammunition in his hand up to this many pieces before each fight.
+constexpr int kShotsCarried = 40;
+
+// The shop's launcher and the ammunition it shoots, if it sells both.
+std::optional<std::pair<StockPlace, StockPlace>> shopShooting() {
+    for (const StockPlace launcher : stockOf(ShopStock::Equipment)) {
+        const Item bow = shopItem(launcher.stock, launcher.button);
+        for (const StockPlace ammunition : stockOf(ShopStock::Equipment)) {
+            if (bow.isLauncher() &&
+                shopItem(ammunition.stock, ammunition.button).isAmmunitionFor(bow)) {
+                return std::pair{launcher, ammunition};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Keeps the ammunition of the launcher worn at kShotsCarried pieces while the money lasts.
+void topUpAmmunition(Town& town) {
+    const auto shooting = shopShooting();
+    const Character& hero = town.hero();
+    const Item launcher =
+        shooting ? shopItem(shooting->first.stock, shooting->first.button) : Item{};
+    if (!shooting || hero.equipment[Slot::LeftHand].name != launcher.name) {
+        return;
+    }
+    for (int round = 0; round < kShotsCarried; ++round) {
+        const Item& hand = hero.equipment[Slot::RightHand];
+        if (hand.isAmmunitionFor(launcher) && hand.sides >= kShotsCarried) {
+            return;
+        }
+        if (firstEmptySlot(hero) < 0 || !town.buyAndUse(shooting->second)) {
+            return;
+        }
+    }
+}
+
+// Takes up the shop's launcher and its ammunition when shooting would beat the blow of the
+// weapon worn and both cost at most a fifth of the money.
+void shootWhenBetter(Town& town) {
+    const auto shooting = shopShooting();
+    if (!shooting) {
+        return;
+    }
+    const Character& hero = town.hero();
+    const Item launcher = shopItem(shooting->first.stock, shooting->first.button);
+    const Item ammunition = shopItem(shooting->second.stock, shooting->second.button);
+    if (hero.equipment[Slot::LeftHand].name == launcher.name ||
+        (launcher.price() + ammunition.price()) * 5 > hero.money) {
+        return;
+    }
+    Character trial = hero;
+    ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
+    trial.inventory = {};
+    trial.inventory[0] = launcher;
+    trial.inventory[1] = ammunition;
+    if (!trial.useOrEquip(0, prompt) || !trial.useOrEquip(1, prompt) ||
+        fightingScore(trial) <= fightingScore(hero)) {
+        return;
+    }
+    if (town.buyAndUse(shooting->first) && town.buyAndUse(shooting->second)) {
+        topUpAmmunition(town);
+    }
+}
+
 // The groups from the easiest to the hardest: the Robots and on draw from every entry, the
 // Warriors only from the strongest.
 constexpr std::array<int, kClimbGroups> kEasiestFirst = {0, 1, 2, 4, 3};
@@ -353,6 +419,14 @@ protected:
 // Learns Magic and the fire spells, spends on Mag, MP and HP (Spd when it is cheap), and casts
 // the fire spell that makes the most of the MP, attacking when there is none.
 class SpellcasterPolicy final : public PlainPolicy {
+public:
+    // A caster's blow is his weapon's dice alone: a sling's shot may beat it.
+    void prepare(Town& town) override {
+        topUpAmmunition(town);
+        PlainPolicy::prepare(town);
+        shootWhenBetter(town);
+    }
+
 protected:
     bool keepsMpMedicine() const override { return true; }
 
