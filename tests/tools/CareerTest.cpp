@@ -12,6 +12,7 @@
 #include "Program.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "Town.h"
 #include "battle/BattleScreen.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
@@ -313,6 +314,56 @@ TEST(CareerPolicies, TheSpellcasterMakesTheMostOfItsMp) {
         FirstTurn turn(hero, c.ratHp);
         sim::findPolicy("spellcaster")->make()->act(*turn.battle);
         EXPECT_EQ(turn.battle->hero().mp, c.mpLeft) << c.mp << " MP against " << c.ratHp;
+    }
+}
+
+// A caster with Pow 0 takes up the shop's sling once its two dice beat the knife and sling and
+// stones cost at most a fifth of his money, and keeps 40 stones in hand. Columns: money, the
+// stones already in hand (0: the knife is worn); the stones in hand afterwards.
+TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
+    std::vector<Item> items = townItems();
+    items.resize(30);
+    items[28] = Item{.dice = 2,
+                     .sides = 4,
+                     .value = 35,
+                     .category = Category::Range,
+                     .subtype = 0,
+                     .name = "Shepherd's Sling"};
+    items[29] = Item{.dice = 1,
+                     .sides = 10,
+                     .value = 1,
+                     .category = Category::Range,
+                     .subtype = Subtype::AmmunitionAfterLauncher,
+                     .name = "Sling Stones"};
+    ScopedItemDatabase database(items);
+    struct Case {
+        int money, stones, stonesAfter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1000,  0, 40},  // sling and 4 stacks of 10
+        {224,   0,  0},  // 45 is more than a fifth of it: the knife stays
+        {1000, 35, 45},  // topped up a stack at a time
+        {1000, 40, 40},
+        {5,     5,  5},  // no money for more
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = hero.hp = 30;
+        hero.money = c.money;
+        if (c.stones == 0) {
+            hero.equipment[Slot::RightHand] = heroKnife();
+        } else {
+            hero.equipment[Slot::LeftHand] = Item::fromDatabase(28);
+            hero.equipment[Slot::RightHand] = Item::fromDatabase(29);
+            hero.equipment[Slot::RightHand].sides = c.stones;
+        }
+        sim::Town town(hero);
+        sim::findPolicy("spellcaster")->make()->prepare(town);
+        const Item& hand = hero.equipment[Slot::RightHand];
+        EXPECT_EQ(hand.name == "Sling Stones" ? hand.sides : 0, c.stonesAfter) << c.money;
+        EXPECT_EQ(hero.equipment[Slot::LeftHand].isLauncher(), c.stonesAfter > 0) << c.money;
     }
 }
 
