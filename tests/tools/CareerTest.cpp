@@ -2,6 +2,7 @@
 // career, and careers that do not depend on how many run side by side.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Program.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "Town.h"
 #include "battle/BattleScreen.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
@@ -132,8 +134,13 @@ TEST(CareerPolicies, ClimbToTheHardestGroupWonOftenEnough) {
         {"plain",   {{12, 20}},               20, 0},  // 60 %: the Fighters are tried...
         {"plain",   {{12, 20}},               21, 1},  // ...every second fight at first
         {"plain",   {{11, 20}},               21, 0},  // 55 % is not enough
-        {"careful", {{12, 20}},               21, 0},  // the careful need 80 %
-        {"careful", {{16, 20}},               21, 1},
+        {"careful", {{12, 20}},               20, 0},  // the careful try at 60 %...
+        {"careful", {{12, 20}},               21, 1},
+        {"careful", {{11, 20}},               21, 0},
+        {"careful", {{16, 20}, {12, 20}},     23, 0},  // ...but move up only at 80 %
+        {"careful", {{16, 20}, {12, 20}},     24, 1},
+        {"careful", {{16, 20}, {16, 20}},     22, 1},
+        {"careful", {{16, 20}, {16, 20}},     21, 2},
         {"plain",   {{20, 20}, {5, 20}},      23, 0},  // a group lost is tried every fifth fight
         {"plain",   {{20, 20}, {5, 20}},      24, 1},
         {"plain",   {{20, 20}, {12, 30}},     21, 2},  // the latest 20: 12 won, so on
@@ -178,7 +185,7 @@ TEST(CareerPolicies, SpoilsTakeAnUpgradeElseTheDearestItem) {
 
 // What the hero presses when his turn comes. Columns: the policy, hp of 30, whether he carries a
 // poultice; whether he drinks it, parries or attacks (the opponent's hp tells).
-TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulParryBelowHalf) {
+TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf) {
     ScopedItemDatabase database(townItems());
     struct Case {
         const char* policy;
@@ -192,8 +199,10 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulParryBelowHalf) {
         {"plain",       9, false, false, false},  // nothing to drink: attack
         {"plain",      10, true,  false, false},  // a third is not below it
         {"careful",     9, true,  true,  false},
-        {"careful",    14, true,  false, true},   // below half: parry
+        {"careful",    14, true,  true,  false},  // below half: drink...
+        {"careful",    14, false, false, true},   // ...or parry when there is nothing
         {"careful",    15, true,  false, false},
+        {"careful",    15, false, false, false},
         {"spellcaster", 9, true,  true,  false},
     };
     // clang-format on
@@ -220,6 +229,141 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulParryBelowHalf) {
         EXPECT_EQ(battle.hero().inventory[0].isEmpty(), !c.poultice || c.drinks) << what;
         EXPECT_EQ(battle.heroSide().parrying(), c.parries) << what;
         EXPECT_EQ(battle.opponent().hp < 50, !c.drinks && !c.parries) << what;
+    }
+}
+
+// A battle against a rat of `ratHp` that waits for the hero's first turn.
+struct FirstTurn {
+    FirstTurn(const Character& fighter, int ratHp) : hero(fighter), rat(harmlessRats()[0]) {
+        rat.hp = rat.maxHp = ratHp;
+        battle.emplace(hero, rat, random, prompt, screen);
+        while (!battle->isEnabled(Command::Attack)) {
+            battle->tick();
+        }
+    }
+    Character hero;
+    Character rat;
+    SteadyRandom random{40};
+    ScriptedPrompt prompt{{}, Unscripted::DefaultButton};
+    HeadlessScreen screen;
+    std::optional<Battle> battle;
+};
+
+// The careful carry a cure for blindness and take it when blinded, unless hurt below half.
+// Columns: the policy, hp of 30, blind; whether the drops are taken.
+TEST(CareerPolicies, TheCarefulCureBlindnessInBattle) {
+    ScopedItemDatabase database(townItems());
+    struct Case {
+        const char* policy;
+        int hp;
+        bool blind, cured;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"careful", 30, true,  true},
+        {"careful", 30, false, false},  // nothing to cure: attack
+        {"careful", 14, true,  false},  // below half the poultice comes first
+        {"plain",   30, true,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = 30;
+        hero.hp = c.hp;
+        hero.spd = 9;
+        hero.ailments = c.blind ? Ailment::Blind : 0;
+        hero.equipment[Slot::RightHand] = heroKnife();
+        hero.inventory[0] = Item{.ailments = Ailment::Blind,
+                                 .value = 10,
+                                 .category = Category::Medicine,
+                                 .name = "Eyebright Drops"};
+        hero.inventory[1] = townItems()[3];
+        FirstTurn turn(hero, 50);
+        sim::findPolicy(c.policy)->make()->act(*turn.battle);
+        const std::string what = std::string(c.policy) + " at " + std::to_string(c.hp);
+        EXPECT_EQ(turn.battle->hero().inventory[0].isEmpty(), c.cured) << what;
+        EXPECT_EQ(turn.battle->hero().hasAilment(Ailment::Blind), c.blind && !c.cured) << what;
+    }
+}
+
+// The spellcaster casts the strongest fire spell whose casts, with the MP left, could finish the
+// opponent, else the one that does the most with all the MP. Mag 10: a Fireball (1 MP) does 44
+// on average, a Fireblast (4 MP) 86. Columns: MP, the rat's hp; the MP left after the turn.
+TEST(CareerPolicies, TheSpellcasterMakesTheMostOfItsMp) {
+    ScopedItemDatabase database(townItems());
+    struct Case {
+        int mp, ratHp, mpLeft;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {8, 500, 7},  // 8 Fireballs do 352, 2 Fireblasts 172: the Fireball
+        {8, 150, 4},  // both could finish it: the Fireblast
+        {3, 100, 2},  // too little MP for a Fireblast
+        {0, 100, 0},  // no MP: an attack
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = hero.hp = 30;
+        hero.spd = 9;
+        hero.mag = 10;
+        hero.maxMp = 8;
+        hero.mp = c.mp;
+        hero.abilities[static_cast<std::size_t>(Ability::Magic)] = 1;
+        hero.spells[0][0] = hero.spells[1][0] = 1;
+        FirstTurn turn(hero, c.ratHp);
+        sim::findPolicy("spellcaster")->make()->act(*turn.battle);
+        EXPECT_EQ(turn.battle->hero().mp, c.mpLeft) << c.mp << " MP against " << c.ratHp;
+    }
+}
+
+// A caster with Pow 0 takes up the shop's sling once its two dice beat the knife and sling and
+// stones cost at most a fifth of his money, and keeps 40 stones in hand. Columns: money, the
+// stones already in hand (0: the knife is worn); the stones in hand afterwards.
+TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
+    std::vector<Item> items = townItems();
+    items.resize(30);
+    items[28] = Item{.dice = 2,
+                     .sides = 4,
+                     .value = 35,
+                     .category = Category::Range,
+                     .subtype = 0,
+                     .name = "Shepherd's Sling"};
+    items[29] = Item{.dice = 1,
+                     .sides = 10,
+                     .value = 1,
+                     .category = Category::Range,
+                     .subtype = Subtype::AmmunitionAfterLauncher,
+                     .name = "Sling Stones"};
+    ScopedItemDatabase database(items);
+    struct Case {
+        int money, stones, stonesAfter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1000,  0, 40},  // sling and 4 stacks of 10
+        {224,   0,  0},  // 45 is more than a fifth of it: the knife stays
+        {1000, 35, 45},  // topped up a stack at a time
+        {1000, 40, 40},
+        {5,     5,  5},  // no money for more
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = hero.hp = 30;
+        hero.money = c.money;
+        if (c.stones == 0) {
+            hero.equipment[Slot::RightHand] = heroKnife();
+        } else {
+            hero.equipment[Slot::LeftHand] = Item::fromDatabase(28);
+            hero.equipment[Slot::RightHand] = Item::fromDatabase(29);
+            hero.equipment[Slot::RightHand].sides = c.stones;
+        }
+        sim::Town town(hero);
+        sim::findPolicy("spellcaster")->make()->prepare(town);
+        const Item& hand = hero.equipment[Slot::RightHand];
+        EXPECT_EQ(hand.name == "Sling Stones" ? hand.sides : 0, c.stonesAfter) << c.money;
+        EXPECT_EQ(hero.equipment[Slot::LeftHand].isLauncher(), c.stonesAfter > 0) << c.money;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "battle/Choosers.h"
 #include "battle/Visit.h"
@@ -29,6 +30,10 @@ bool heals(const Item& item) {
 
 bool restoresMp(const Item& item) {
     return item.category == Category::Medicine && item.sides > 0;
+}
+
+bool curesBlindness(const Item& item) {
+    return item.category == Category::Medicine && (item.ailments & Ailment::Blind) != 0;
 }
 
 int countCarried(const Character& hero, bool (*kind)(const Item&)) {
@@ -78,10 +83,11 @@ void putOnUpgrades(Town& town) {
 }
 
 // Sells everything but the medicine the hero carries into fights.
-void sellSurplus(Town& town, bool keepMpMedicine) {
+void sellSurplus(Town& town, bool keepMpMedicine, bool keepBlindnessCure = false) {
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         const Item& item = town.hero().inventory[static_cast<std::size_t>(slot)];
-        const bool kept = heals(item) || (keepMpMedicine && restoresMp(item));
+        const bool kept = heals(item) || (keepMpMedicine && restoresMp(item)) ||
+                          (keepBlindnessCure && curesBlindness(item));
         if (!item.isEmpty() && !kept) {
             town.sell(slot);
         }
@@ -186,29 +192,126 @@ void carryHealing(Town& town) {
     }
 }
 
+// Keeps one cure for blindness, the cheapest, once it costs at most a fifth of the money.
+void carryBlindnessCure(Town& town) {
+    if (countCarried(town.hero(), curesBlindness) > 0) {
+        return;
+    }
+    std::optional<StockPlace> cheapest;
+    int price = town.hero().money / 5 + 1;
+    for (const StockPlace place : stockOf(ShopStock::Healing)) {
+        const Item item = shopItem(place.stock, place.button);
+        if (curesBlindness(item) && item.price() < price) {
+            cheapest = place;
+            price = item.price();
+        }
+    }
+    if (cheapest) {
+        town.buy(*cheapest);
+    }
+}
+
+// A shooter tops the ammunition in his hand up to this many pieces before each fight.
+constexpr int kShotsCarried = 40;
+
+// The shop's launcher and the ammunition it shoots, if it sells both.
+std::optional<std::pair<StockPlace, StockPlace>> shopShooting() {
+    for (const StockPlace launcher : stockOf(ShopStock::Equipment)) {
+        const Item bow = shopItem(launcher.stock, launcher.button);
+        for (const StockPlace ammunition : stockOf(ShopStock::Equipment)) {
+            if (bow.isLauncher() &&
+                shopItem(ammunition.stock, ammunition.button).isAmmunitionFor(bow)) {
+                return std::pair{launcher, ammunition};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Keeps the ammunition of the launcher worn at kShotsCarried pieces while the money lasts.
+void topUpAmmunition(Town& town) {
+    const auto shooting = shopShooting();
+    const Character& hero = town.hero();
+    const Item launcher =
+        shooting ? shopItem(shooting->first.stock, shooting->first.button) : Item{};
+    if (!shooting || hero.equipment[Slot::LeftHand].name != launcher.name) {
+        return;
+    }
+    for (int round = 0; round < kShotsCarried; ++round) {
+        const Item& hand = hero.equipment[Slot::RightHand];
+        if (hand.isAmmunitionFor(launcher) && hand.sides >= kShotsCarried) {
+            return;
+        }
+        if (firstEmptySlot(hero) < 0 || !town.buyAndUse(shooting->second)) {
+            return;
+        }
+    }
+}
+
+// Takes up the shop's launcher and its ammunition when shooting would beat the blow of the
+// weapon worn and both cost at most a fifth of the money.
+void shootWhenBetter(Town& town) {
+    const auto shooting = shopShooting();
+    if (!shooting) {
+        return;
+    }
+    const Character& hero = town.hero();
+    const Item launcher = shopItem(shooting->first.stock, shooting->first.button);
+    const Item ammunition = shopItem(shooting->second.stock, shooting->second.button);
+    if (hero.equipment[Slot::LeftHand].name == launcher.name ||
+        (launcher.price() + ammunition.price()) * 5 > hero.money) {
+        return;
+    }
+    Character trial = hero;
+    ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
+    trial.inventory = {};
+    trial.inventory[0] = launcher;
+    trial.inventory[1] = ammunition;
+    if (!trial.useOrEquip(0, prompt) || !trial.useOrEquip(1, prompt) ||
+        fightingScore(trial) <= fightingScore(hero)) {
+        return;
+    }
+    if (town.buyAndUse(shooting->first) && town.buyAndUse(shooting->second)) {
+        topUpAmmunition(town);
+    }
+}
+
 // The groups from the easiest to the hardest: the Robots and on draw from every entry, the
 // Warriors only from the strongest.
 constexpr std::array<int, kClimbGroups> kEasiestFirst = {0, 1, 2, 4, 3};
 
-// The Korvo group: the hardest whose latest fights were won at least `percent` % of the time,
-// with the next harder one tried now and then.
-int climbingGroup(const Climb& climb, int battle, int percent) {
+// The Korvo group: the hardest whose latest fights were won at least `movePercent` % of the
+// time, with the next harder one tried now and then once the current one is won `tryPercent` %
+// of the time.
+int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercent) {
     int qualified = -1;
+    int trying = -1;
     for (int rank = 0; rank < kClimbGroups; ++rank) {
-        if (climb.reaches(kEasiestFirst[static_cast<std::size_t>(rank)], percent)) {
+        const int group = kEasiestFirst[static_cast<std::size_t>(rank)];
+        if (climb.reaches(group, movePercent)) {
             qualified = rank;
+        }
+        if (climb.reaches(group, tryPercent)) {
+            trying = rank;
         }
     }
     if (qualified < 0) {
-        return kEasiestFirst[0];
+        qualified = 0;
     }
     const int current = kEasiestFirst[static_cast<std::size_t>(qualified)];
-    if (qualified + 1 >= kClimbGroups) {
+    if (trying < qualified || qualified + 1 >= kClimbGroups) {
         return current;
     }
     const int next = kEasiestFirst[static_cast<std::size_t>(qualified + 1)];
     const int every = climb.fights(next) < kFirstTries ? 2 : kTryNextEvery;
     return battle % every == every - 1 ? next : current;
+}
+
+// The mean damage a fire spell of `level` from `caster` does to `target`, before elements.
+double meanFireDamage(const Character& caster, const Character& target, int level) {
+    const SpellDice dice = SPELL_DICE[static_cast<std::size_t>(level)];
+    const double rolled = caster.spellPower() + dice.count * (dice.faces + 1) / 2.0;
+    return rolled * (1 - std::clamp(target.magicDefense(), 0, 200) / 200.0);
 }
 
 // Drinks the strongest healing item when hp is below a third; false when there is none.
@@ -231,17 +334,20 @@ class PlainPolicy : public Policy {
 public:
     void prepare(Town& town) override {
         putOnUpgrades(town);
-        sellSurplus(town, keepsMpMedicine());
+        sellSurplus(town, keepsMpMedicine(), keepsBlindnessCure());
         cureLastingAilments(town);
         healFully(town);
         restoreMp(town);
         buyUpgrades(town);
         carryHealing(town);
+        if (keepsBlindnessCure()) {
+            carryBlindnessCure(town);
+        }
         spendPoints(town);
     }
 
     int chooseGroup(const Climb& climb, int battle) const override {
-        return climbingGroup(climb, battle, climbPercent());
+        return climbingGroup(climb, battle, climbPercent(), tryPercent());
     }
 
     void act(Battle& battle) override {
@@ -271,7 +377,9 @@ public:
 
 protected:
     virtual int climbPercent() const { return 60; }
+    virtual int tryPercent() const { return 60; }
     virtual bool keepsMpMedicine() const { return false; }
+    virtual bool keepsBlindnessCure() const { return false; }
     virtual void restoreMp(Town&) {}
     virtual void fight(Battle& battle) { battle.attack(); }
 
@@ -284,23 +392,41 @@ protected:
     }
 };
 
-// As plain, but moves up only at 80 % and parries when hp is below half.
+// As plain, but moves up only at 80 % (trying the next group from 60 % on, as plain does),
+// carries a cure for blindness and takes it when blinded, and below half HP drinks a healing
+// item, parrying when none is left.
 class CarefulPolicy final : public PlainPolicy {
 protected:
     int climbPercent() const override { return 80; }
+    bool keepsBlindnessCure() const override { return true; }
     void fight(Battle& battle) override {
         const Character& hero = battle.hero();
-        if (hero.hp * 2 < hero.effectiveMaxHp()) {
+        if (hero.hp * 2 >= hero.effectiveMaxHp()) {
+            const int cure = bestMedicine(hero, curesBlindness, &Item::value);
+            if (!hero.hasAilment(Ailment::Blind) || cure < 0 ||
+                battle.useItem(cure) != CommandResult::TurnUsed) {
+                battle.attack();
+            }
+            return;
+        }
+        const int slot = bestMedicine(hero, heals, &Item::dice);
+        if (slot < 0 || battle.useItem(slot) != CommandResult::TurnUsed) {
             battle.parry();
-        } else {
-            battle.attack();
         }
     }
 };
 
-// Learns Magic and the fire spells, spends on Mag, MP and HP, and casts the strongest fire
-// spell the MP allow, attacking when there is none.
+// Learns Magic and the fire spells, spends on Mag, MP and HP (Spd when it is cheap), and casts
+// the fire spell that makes the most of the MP, attacking when there is none.
 class SpellcasterPolicy final : public PlainPolicy {
+public:
+    // A caster's blow is his weapon's dice alone: a sling's shot may beat it.
+    void prepare(Town& town) override {
+        topUpAmmunition(town);
+        PlainPolicy::prepare(town);
+        shootWhenBetter(town);
+    }
+
 protected:
     bool keepsMpMedicine() const override { return true; }
 
@@ -326,14 +452,29 @@ protected:
         }
     }
 
+    // The strongest fire spell that, cast again and again with the MP left, could still finish
+    // the opponent; when none could, the one that does the most with all the MP (the cheap
+    // Fireball, mostly). An attack when no spell can be cast.
     void fight(Battle& battle) override {
-        for (int level = kSpellLevels - 1; level >= 0; --level) {
-            if (canChooseSpell(battle.hero(), level, 0) &&
-                battle.castSpell(level, 0) == CommandResult::TurnUsed) {
-                return;
+        const Character& hero = battle.hero();
+        const Character& opponent = battle.opponent();
+        int chosen = -1;
+        double chosenTotal = 0;
+        for (int level = 0; level < kSpellLevels; ++level) {
+            if (!canChooseSpell(hero, level, 0)) {
+                continue;
+            }
+            const int casts =
+                hero.mp / std::max(SPELL_MP_COST[static_cast<std::size_t>(level)][0], 1);
+            const double total = std::max(casts, 1) * meanFireDamage(hero, opponent, level);
+            if (total >= opponent.hp || total > chosenTotal) {
+                chosen = level;
+                chosenTotal = total;
             }
         }
-        battle.attack();
+        if (chosen < 0 || battle.castSpell(chosen, 0) != CommandResult::TurnUsed) {
+            battle.attack();
+        }
     }
 
     void spendPoints(Town& town) override {
@@ -357,7 +498,8 @@ protected:
     }
 
 private:
-    // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them.
+    // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them,
+    // Spd when three of its steps do.
     static Statistic nextCasterStep(const Character& hero) {
         const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
         Statistic best = Statistic::Mag;
@@ -366,6 +508,9 @@ private:
         }
         if (2 * price(Statistic::Mp) < price(best)) {
             best = Statistic::Mp;
+        }
+        if (3 * price(Statistic::Spd) < price(best)) {
+            best = Statistic::Spd;
         }
         return best;
     }
@@ -422,7 +567,8 @@ Statistic nextFighterStep(const Character& hero) {
 const std::vector<PolicyEntry>& policies() {
     static const std::vector<PolicyEntry> entries = {
         {"plain", "attacks; climbs at 60 %; HP and Pow first, then Spd", make<PlainPolicy>},
-        {"careful", "as plain, but climbs at 80 % and parries below half HP", make<CarefulPolicy>},
+        {"careful", "as plain, but moves up at 80 %; below half HP drinks, else parries",
+         make<CarefulPolicy>},
         {"spellcaster", "learns Magic and the fire spells, spends on Mag, casts",
          make<SpellcasterPolicy>},
     };

@@ -9,14 +9,6 @@ namespace korvo {
 
 namespace {
 
-// The dice every spell of a level adds to the caster's spell power, each counting 1 to faces.
-struct SpellDice {
-    int count;
-    int faces;
-};
-
-constexpr std::array<SpellDice, kSpellLevels> SPELL_DICE = {{{3, 15}, {12, 10}, {30, 8}, {150, 4}}};
-
 // What the hindering (5) and protecting (6) columns give, by level.
 constexpr std::array<AilmentSet, kSpellLevels> HINDRANCE = {Ailment::Silence, Ailment::Blind,
                                                             Ailment::Slow, Ailment::Stun};

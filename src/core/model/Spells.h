@@ -33,6 +33,15 @@ inline constexpr SpellTable<int> SPELL_COST = {{
     {800, 800, 800, 800, 800, 1200, 1000, 1800},
 }};
 
+// The dice every spell of a level adds to the caster's spell power, each counting 1 to faces.
+struct SpellDice {
+    int count;
+    int faces;
+};
+
+inline constexpr std::array<SpellDice, kSpellLevels> SPELL_DICE = {
+    {{3, 15}, {12, 10}, {30, 8}, {150, 4}}};
+
 // MP that casting each spell takes, before any reduction.
 inline constexpr SpellTable<int> SPELL_MP_COST = {{
     {1, 1, 1, 1, 2, 4, 4, 4},
