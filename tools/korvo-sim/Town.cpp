@@ -6,26 +6,6 @@
 
 namespace korvo::sim {
 
-namespace {
-
-std::string statisticName(Statistic statistic) {
-    switch (statistic) {
-        case Statistic::Hp:
-            return "HP";
-        case Statistic::Mp:
-            return "MP";
-        case Statistic::Pow:
-            return "Pow";
-        case Statistic::Mag:
-            return "Mag";
-        case Statistic::Spd:
-            return "Spd";
-    }
-    return {};
-}
-
-}  // namespace
-
 int firstEmptySlot(const Character& hero) {
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         if (hero.inventory[static_cast<std::size_t>(slot)].isEmpty()) {
@@ -109,7 +89,8 @@ bool Town::train(Statistic statistic) {
     if (hero_.baseStatistic(statistic) == before) {
         return false;
     }
-    note("train " + statisticName(statistic) + " for " + std::to_string(points - hero_.points));
+    note("train " + std::string(statisticLabel(statistic)) + " for " +
+         std::to_string(points - hero_.points));
     return true;
 }
 

@@ -9,6 +9,19 @@ namespace korvo {
 
 namespace {
 
+// Asks "Use %d points to learn %s?" after checking the points, and learns on Yes.
+template <typename Learn>
+void offerLesson(Character& hero, int cost, std::string_view name, Prompt& prompt, Learn learn) {
+    const std::string what = std::to_string(cost) + " points to learn " + std::string(name);
+    if (hero.points < cost) {
+        prompt.tell("You need " + what + ".", Icon::None);
+    } else if (prompt.ask("Use " + what + "?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        learn();
+    }
+}
+
+}  // namespace
+
 std::string_view statisticLabel(Statistic statistic) {
     switch (statistic) {
         case Statistic::Hp:
@@ -24,19 +37,6 @@ std::string_view statisticLabel(Statistic statistic) {
     }
     return {};
 }
-
-// Asks "Use %d points to learn %s?" after checking the points, and learns on Yes.
-template <typename Learn>
-void offerLesson(Character& hero, int cost, std::string_view name, Prompt& prompt, Learn learn) {
-    const std::string what = std::to_string(cost) + " points to learn " + std::string(name);
-    if (hero.points < cost) {
-        prompt.tell("You need " + what + ".", Icon::None);
-    } else if (prompt.ask("Use " + what + "?", Buttons::YesNo, Icon::Question) == Answer::Yes) {
-        learn();
-    }
-}
-
-}  // namespace
 
 void offerStatisticStep(Character& hero, Statistic statistic, Prompt& prompt) {
     const int price = hero.quotedTrainingPrice(statistic);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "model/Character.h"
 
 namespace korvo {
@@ -8,6 +10,9 @@ class Prompt;
 
 // The player's ways of spending points, each asked and answered through the prompter: the price
 // is quoted, too few points are refused with the game's message, and a Yes pays and learns.
+
+// The statistic's label on the hero's panel and in the training question ("HP", "Pow").
+std::string_view statisticLabel(Statistic statistic);
 
 // One step of a statistic, clicked on the hero's status panel. The price quoted is the one from
 // the value the panel shows; the step charges its own price from the base value.
