@@ -31,6 +31,15 @@ Answer ScriptedPrompt::askWithDefault(std::string_view text, Buttons buttons, Ic
     return answer;
 }
 
+Answer ScriptedPrompt::askWithDetail(std::string_view text, std::string_view detail,
+                                     Buttons buttons, Icon icon) {
+    const Answer answer = ask(text, buttons, icon);
+    if (recording_ == Recording::Kept) {
+        shown_.back().detail = std::string(detail);
+    }
+    return answer;
+}
+
 std::vector<std::string> ScriptedPrompt::texts() const {
     std::vector<std::string> result;
     result.reserve(shown_.size());

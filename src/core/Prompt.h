@@ -31,8 +31,19 @@ public:
         return ask(text, buttons, icon);
     }
 
+    // A box with a second line under its text, `detail`: what the player needs to know to
+    // answer, or why nothing happened. Without a box to show, only the text is asked.
+    virtual Answer askWithDetail(std::string_view text, std::string_view detail, Buttons buttons,
+                                 Icon icon) {
+        static_cast<void>(detail);
+        return ask(text, buttons, icon);
+    }
+
     // A box with only an OK button.
     void tell(std::string_view text, Icon icon) { ask(text, Buttons::Ok, icon); }
+    void tellWithDetail(std::string_view text, std::string_view detail, Icon icon) {
+        askWithDetail(text, detail, Buttons::Ok, icon);
+    }
 };
 
 // Thrown by a ScriptedPrompt that must answer a question but has no answer left.
@@ -58,6 +69,8 @@ public:
         Icon icon;
         // The button Enter presses when it is not the box's first.
         std::optional<Answer> preset = std::nullopt;
+        // The second line under the text, when the box has one.
+        std::string detail = {};
     };
 
     explicit ScriptedPrompt(std::vector<Answer> answers = {},
@@ -68,6 +81,8 @@ public:
     Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
     Answer askWithDefault(std::string_view text, Buttons buttons, Icon icon,
                           Answer preset) override;
+    Answer askWithDetail(std::string_view text, std::string_view detail, Buttons buttons,
+                         Icon icon) override;
 
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<std::string> texts() const;

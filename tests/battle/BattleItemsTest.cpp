@@ -108,6 +108,11 @@ TEST_P(UselessItem, CannotBeUsedNow) {
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].text, "You can't use that now.");
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Stop);
+    // Only a scroll says more: what it is good for (simpleItem is worth 5, so the shop pays 2).
+    EXPECT_EQ(prompt.shown()[0].detail,
+              c.item.category == Category::Scroll
+                  ? "Scrolls cannot be read; the shop buys this one for $2."
+                  : "");
     EXPECT_EQ(hero.inventory[2], c.item);
     EXPECT_TRUE(newLines().empty());
     EXPECT_TRUE(battle->isEnabled(Command::Item));
@@ -135,6 +140,14 @@ TEST_F(BattleTest, EmptyOrMissingSlotsCannotBeChosen) {
     EXPECT_EQ(battle->useItem(-1).refusal, Refusal::NoSuchChoice);
     EXPECT_EQ(battle->useItem(10), CommandResult::Refused);
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST(ItemChooser, SaysWhyItOffersNothing) {
+    Character hero;
+    EXPECT_EQ(emptyItemChooserText(hero),
+              "You carry nothing: medicine and throwing weapons can be used in battle.");
+    hero.inventory[9] = test::simpleItem(Category::Ore, "Rock");  // chosen, then refused
+    EXPECT_EQ(emptyItemChooserText(hero), "");
 }
 
 TEST_F(BattleTest, BindKeepsTheItemsOut) {

@@ -446,5 +446,13 @@ TEST(MimicChooser, SpellsTheBiteItsOwnWay) {
     EXPECT_FALSE(canChooseMimicSkill(hero, 9));
 }
 
+TEST(MimicChooser, SaysWhyItOffersNothing) {
+    Character hero;
+    EXPECT_EQ(emptyMimicChooserText(hero),
+              "You have no mimic skill yet: Study copies one from an opponent who has it.");
+    hero.mimicSkills[15] = 1;  // the last place counts too
+    EXPECT_EQ(emptyMimicChooserText(hero), "");
+}
+
 }  // namespace
 }  // namespace korvo

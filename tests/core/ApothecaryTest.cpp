@@ -90,6 +90,45 @@ TEST(Apothecary, NegativePricesCountAsZero) {
     EXPECT_EQ(curePrice(hero, Cure::Transform), 0);
 }
 
+// Columns: the service, what is said when the healthy patient buys it. A free click that mends
+// nothing says so and takes nothing.
+struct NothingCase {
+    Cure cure;
+    const char* said;
+};
+
+class NothingToMend : public ::testing::TestWithParam<NothingCase> {};
+
+TEST_P(NothingToMend, SaysWhyAndTakesNothing) {
+    Character hero = patient();  // HP 5/5, MP 0/0, no ailment but Sleep
+    hero.ailments = Ailment::Sleep;
+    const Character before = hero;
+    ScriptedPrompt prompt;
+    buyCure(hero, GetParam().cure, prompt);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{GetParam().said});
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::None);
+    EXPECT_EQ(hero, before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Apothecary, NothingToMend, ::testing::Values(
+    NothingCase{Cure::HealHp,       "Your HP is already full."},
+    NothingCase{Cure::HealMp,       "Your MP is already full."},
+    NothingCase{Cure::CureToxins,   "You have no poison, venom or illness to cure."},
+    NothingCase{Cure::LiftAilments, "You have no curse, bind or silence to lift."},
+    NothingCase{Cure::Transform,    "You are neither a toad nor undead."}));
+// clang-format on
+
+TEST(Apothecary, AFreeCureOfWhatTheHeroHasStillCures) {
+    Character hero;  // skill power 0: curing is free
+    hero.spd = 0;
+    hero.ailments = Ailment::Toad;
+    ScriptedPrompt prompt;
+    buyCure(hero, Cure::Transform, prompt);
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(hero.ailments, 0u);
+}
+
 TEST(Apothecary, ExactlyEnoughMoneyBuysTheCure) {
     Character hero = patient();
     hero.ailments = Ailment::Curse | Ailment::Sleep | Ailment::Poison;

@@ -96,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(ItemDescription, BonusLine,
                                            BonusCase{-1, false, true, false, "+-1 to Spd"},
                                            BonusCase{3, false, false, false, "+3 to"}));
 
+TEST(StatusTexts, SenseTraceNamesHpAndAilments) {
+    Character bully;
+    bully.name = "Dockside Bully";
+    bully.maxHp = 20;
+    bully.hp = 12;
+    EXPECT_EQ(senseTrace(bully), "Sense showed Dockside Bully: HP 12 of 20; no ailments.");
+    bully.ailments = Ailment::Sleep | Ailment::Poison;
+    bully.addEnchantments(Enchantment::HpUp);  // the maximum as the panel shows it
+    EXPECT_EQ(senseTrace(bully), "Sense showed Dockside Bully: HP 12 of 40; Poison, Sleep.");
+}
+
 TEST(StatusTexts, NewHero) {
     const std::array<std::string, 10> expected = {
         "Damage 1-1",   "Defense 0",  "M Defense 0",    "Spell Power 0", "Spell Fail 25%",

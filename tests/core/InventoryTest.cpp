@@ -129,6 +129,36 @@ INSTANTIATE_TEST_SUITE_P(Inventory, TownUses, ::testing::Values(
     korvo::test::CaseName{});
 // clang-format on
 
+// Columns: the item refused, the line under "You can't use that now.".
+struct RefusalCase {
+    Item item;
+    const char* detail;
+};
+
+class RefusedInTown : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedInTown, AScrollSaysWhatItIsFor) {
+    Character hero;
+    hero.inventory[0] = GetParam().item;
+    ScriptedPrompt prompt;
+    useInTown(hero, 0, prompt);
+    ASSERT_EQ(prompt.texts(), Texts{kCannotUse});
+    EXPECT_EQ(prompt.shown()[0].detail, GetParam().detail);
+}
+
+Item scrollWorth(int value) {
+    Item scroll = korvo::test::simpleItem(Category::Scroll, "Scroll of Fire");
+    scroll.value = value;
+    return scroll;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Inventory, RefusedInTown, ::testing::Values(
+    RefusalCase{scrollWorth(40), "Scrolls cannot be read; the shop buys this one for $20."},
+    RefusalCase{scrollWorth(0),  "Scrolls cannot be read, and this one is worth nothing."},
+    RefusalCase{korvo::test::simpleItem(Category::Ore, "Rock"), ""}));
+// clang-format on
+
 TEST(Inventory, NoTownUseOutsideTheTenSlots) {
     Character hero;
     ScriptedPrompt prompt;

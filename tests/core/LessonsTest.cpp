@@ -13,13 +13,15 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Columns: statistic, points, the answer, the text shown, its icon, points afterwards.
+// Columns: statistic, points, the answer, the text shown, the line under it, its icon, points
+// afterwards.
 struct StepCase {
     const char* what;
     Statistic statistic;
     int points;
     std::vector<Answer> answers;
     std::string text;
+    std::string detail;
     Icon icon;
     int pointsAfter;
 };
@@ -40,6 +42,7 @@ TEST_P(StatisticSteps, AskOrRefuseWithTheQuotedPrice) {
 
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].text, c.text);
+    EXPECT_EQ(prompt.shown()[0].detail, c.detail);
     EXPECT_EQ(prompt.shown()[0].icon, c.icon);
     EXPECT_EQ(prompt.shown()[0].buttons, c.answers.empty() ? Buttons::Ok : Buttons::YesNo);
     EXPECT_EQ(prompt.answersLeft(), 0u);
@@ -52,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, StatisticSteps,
                                                     0,
                                                     {Answer::Yes},
                                                     "Use 0 points to gain 1 HP?",
+                                                    "It costs nothing. You have 0 points.",
                                                     Icon::Question,
                                                     0},
                                            StepCase{"MpRefused",
@@ -59,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, StatisticSteps,
                                                     1,
                                                     {},
                                                     "You need 2 points to gain MP.",
+                                                    "You have 1 points.",
                                                     Icon::Exclamation,
                                                     1},
                                            StepCase{"PowDeclined",
@@ -66,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, StatisticSteps,
                                                     5,
                                                     {Answer::No},
                                                     "Use 1 points to gain 1 Pow?",
+                                                    "You have 5 points.",
                                                     Icon::Question,
                                                     5},
                                            StepCase{"MagBought",
@@ -73,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, StatisticSteps,
                                                     1,
                                                     {Answer::Yes},
                                                     "Use 1 points to gain 1 Mag?",
+                                                    "You have 1 points.",
                                                     Icon::Question,
                                                     0},
                                            StepCase{"SpdBought",
@@ -80,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, StatisticSteps,
                                                     9,
                                                     {Answer::Yes},
                                                     "Use 1 points to gain 1 Spd?",
+                                                    "You have 9 points.",
                                                     Icon::Question,
                                                     8}),
                          test::CaseName{});
@@ -99,6 +107,16 @@ TEST(Lessons, QuotedPriceFromTheShownPowChargedFromTheBase) {
     EXPECT_EQ(prompt.texts(), Texts{"Use 36 points to gain 1 Pow?"});
     EXPECT_EQ(hero.points, 31);
     EXPECT_EQ(hero.pow, 3);
+}
+
+TEST(Lessons, ThePanelTellsTheQuotedPriceAndThePointsInHand) {
+    Character hero;  // maxHp 5, Pow 0, 40 points
+    hero.equipment[Slot::RightHand] = test::weapon("Power Sword");
+    hero.equipment[Slot::RightHand].statBonus = 3;
+    hero.equipment[Slot::RightHand].bonusPow = 1;
+    EXPECT_EQ(trainingCostText(hero, Statistic::Hp), "One more HP costs nothing; you have 40.");
+    EXPECT_EQ(trainingCostText(hero, Statistic::Pow), "One more Pow costs 16 points; you have 40.");
+    EXPECT_EQ(trainingCostText(hero, Statistic::Mp), "One more MP costs 2 points; you have 40.");
 }
 
 TEST(Lessons, AQuoteWithinReachButABaseStepBeyondItChangesNothing) {

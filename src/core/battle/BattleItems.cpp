@@ -2,6 +2,7 @@
 #include "Battle.h"
 #include "Prompt.h"
 #include "battle/BattleTexts.h"
+#include "info/ItemDescription.h"
 
 namespace korvo {
 
@@ -23,7 +24,7 @@ CommandResult Battle::useItem(int slot) {
         opponentSide_.receive(result);
         reportResult(result);
     } else {
-        prompt_.tell(kCannotUseText, Icon::Stop);
+        prompt_.tellWithDetail(kCannotUseText, scrollPurpose(item), Icon::Stop);
         return CommandResult::TurnKept;
     }
     endHeroTurn();

@@ -60,4 +60,22 @@ bool isUsableInBattle(const Item& item) {
            (item.isRange() && item.subtype == Subtype::ThrowingWeapon);
 }
 
+std::string_view emptyMimicChooserText(const Character& hero) {
+    for (int skill = 0; skill < kMimicSkillCount; ++skill) {
+        if (canChooseMimicSkill(hero, skill)) {
+            return {};
+        }
+    }
+    return "You have no mimic skill yet: Study copies one from an opponent who has it.";
+}
+
+std::string_view emptyItemChooserText(const Character& hero) {
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        if (canChooseItem(hero, slot)) {
+            return {};
+        }
+    }
+    return "You carry nothing: medicine and throwing weapons can be used in battle.";
+}
+
 }  // namespace korvo

@@ -50,6 +50,9 @@ inline constexpr std::array<std::string_view, kMimicSkillCount> MIMIC_CHOOSER_NA
     "Venemous Bite", "Zombie Powder", "Force Missile",  "Evil Breath",
     "Stone Curse",   "Life Switch",   "Divine Binding", "Angelic Blessing"};
 
+// Why the mimic chooser offers nothing, or an empty text when it offers a skill.
+std::string_view emptyMimicChooserText(const Character& hero);
+
 // A mimic skill can be chosen when the hero has acquired it.
 bool canChooseMimicSkill(const Character& hero, int index);
 // NoSuchChoice or SkillNotAcquired; None when the skill can be chosen.
@@ -61,5 +64,7 @@ bool canChooseItem(const Character& hero, int slot);
 // NoSuchChoice or EmptySlot; None when the slot can be chosen.
 Refusal itemRefusal(const Character& hero, int slot);
 bool isUsableInBattle(const Item& item);
+// Why the item chooser offers nothing, or an empty text when it offers a slot.
+std::string_view emptyItemChooserText(const Character& hero);
 
 }  // namespace korvo

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "town/Shop.h"
+
 namespace korvo {
 
 namespace {
@@ -105,6 +107,17 @@ std::string_view subtypeWord(int category, int subtype) {
     }
 }
 
+std::string scrollPurpose(const Item& item) {
+    if (item.category != Category::Scroll) {
+        return {};
+    }
+    const int offer = saleOffer(item);
+    if (offer <= 0) {
+        return "Scrolls cannot be read, and this one is worth nothing.";
+    }
+    return "Scrolls cannot be read; the shop buys this one for $" + std::to_string(offer) + ".";
+}
+
 ItemDescription describeItem(const Item& item) {
     const Labels labels = labelsFor(item);
     return {categoryWord(item.category),
@@ -112,6 +125,7 @@ ItemDescription describeItem(const Item& item) {
             labels.first,
             labels.second,
             bonusLine(item),
+            scrollPurpose(item),
             bitPageTitles(item.category)};
 }
 

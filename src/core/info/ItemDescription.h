@@ -15,11 +15,17 @@ struct ItemDescription {
     std::string_view firstLabel;    // what `dice` means: "Hit Dice", "Defense", "HP", ...
     std::string_view secondLabel;   // what `sides` means: "Sides", "M Def", "Number", ...
     std::string bonusLine;          // "+2 to Pow Mag", or empty without a bonus
+    std::string purposeLine;        // what a scroll is for (scrollPurpose), empty for the rest
     // The titles of the pages of ailments, enchantments and elements the item has, in order.
     std::vector<std::string_view> bitPageTitles;
 };
 
 ItemDescription describeItem(const Item& item);
+
+// What a scroll is good for, since nothing reads one: "Scrolls cannot be read; the shop buys this
+// one for $20." Empty for any other item. Said on the scroll's card and under "You can't use that
+// now.".
+std::string scrollPurpose(const Item& item);
 
 // The word for a subtype of a category, or empty when the category has no such subtype.
 std::string_view subtypeWord(int category, int subtype);

@@ -41,7 +41,34 @@ int curePrice(const Character& hero, Cure cure) {
     return std::max(0, rawPrice(hero, cure));
 }
 
+std::string_view nothingToMend(const Character& hero, Cure cure) {
+    switch (cure) {
+        case Cure::HealHp:
+            return hero.hp == hero.effectiveMaxHp() ? "Your HP is already full." : "";
+        case Cure::HealMp:
+            return hero.mp == hero.effectiveMaxMp() ? "Your MP is already full." : "";
+        case Cure::CureToxins:
+            return hero.hasAilment(Ailment::Poison | Ailment::Venom | Ailment::Illness)
+                       ? ""
+                       : "You have no poison, venom or illness to cure.";
+        case Cure::LiftAilments:
+            return hero.hasAilment(Ailment::Curse | Ailment::Bind | Ailment::Silence)
+                       ? ""
+                       : "You have no curse, bind or silence to lift.";
+        case Cure::Transform:
+            return hero.hasAilment(Ailment::Toad | Ailment::Undead) ? ""
+                                                                    : "You are neither a toad "
+                                                                      "nor undead.";
+    }
+    return {};
+}
+
 void buyCure(Character& hero, Cure cure, Prompt& prompt) {
+    // Mended: a service with nothing to mend took the click without a word.
+    if (const std::string_view why = nothingToMend(hero, cure); !why.empty()) {
+        prompt.tell(why, Icon::None);
+        return;
+    }
     if (!hero.spendMoney(curePrice(hero, cure))) {
         prompt.tell("You don't have enough money.", Icon::None);
         return;

@@ -20,7 +20,12 @@ inline constexpr std::array<std::string_view, kCures> CURE_LABELS = {
 // skill power; a service with nothing to mend costs 0.
 int curePrice(const Character& hero, Cure cure);
 
-// Buys a service at once, or refuses with the game's message when the money is short.
+// Why a service would mend nothing now ("Your HP is already full."), or an empty text when it
+// would mend something.
+std::string_view nothingToMend(const Character& hero, Cure cure);
+
+// Buys a service at once, or refuses with the game's message when the money is short. A service
+// that would mend nothing says why and takes nothing.
 void buyCure(Character& hero, Cure cure, Prompt& prompt);
 
 }  // namespace korvo

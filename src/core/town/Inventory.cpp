@@ -4,6 +4,7 @@
 
 #include "Prompt.h"
 #include "battle/BattleTexts.h"
+#include "info/ItemDescription.h"
 
 namespace korvo {
 
@@ -51,7 +52,7 @@ bool useInTown(Character& hero, int slot, Prompt& prompt) {
     }
     // Mended: an item that could not be used here did nothing without a word.
     if (!hero.canUseOrEquip(slot)) {
-        prompt.tell(kCannotUseText, Icon::Stop);
+        prompt.tellWithDetail(kCannotUseText, scrollPurpose(item), Icon::Stop);
         return false;
     }
     // Mended: a medicine taken at full HP was gone without doing anything.

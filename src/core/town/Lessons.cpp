@@ -38,14 +38,26 @@ std::string_view statisticLabel(Statistic statistic) {
     return {};
 }
 
+std::string trainingCostText(const Character& hero, Statistic statistic) {
+    const int price = hero.quotedTrainingPrice(statistic);
+    const std::string cost = price == 0 ? "nothing" : std::to_string(price) + " points";
+    return "One more " + std::string(statisticLabel(statistic)) + " costs " + cost + "; you have " +
+           std::to_string(hero.points) + ".";
+}
+
 void offerStatisticStep(Character& hero, Statistic statistic, Prompt& prompt) {
     const int price = hero.quotedTrainingPrice(statistic);
     const std::string label(statisticLabel(statistic));
+    // Mended: the question hid the points in hand, and a free step read like a cost.
+    const std::string inHand = "You have " + std::to_string(hero.points) + " points.";
     if (hero.points < price) {
-        prompt.tell("You need " + std::to_string(price) + " points to gain " + label + ".",
-                    Icon::Exclamation);
-    } else if (prompt.ask("Use " + std::to_string(price) + " points to gain 1 " + label + "?",
-                          Buttons::YesNo, Icon::Question) == Answer::Yes) {
+        prompt.tellWithDetail(
+            "You need " + std::to_string(price) + " points to gain " + label + ".", inHand,
+            Icon::Exclamation);
+    } else if (prompt.askWithDetail(
+                   "Use " + std::to_string(price) + " points to gain 1 " + label + "?",
+                   price == 0 ? "It costs nothing. " + inHand : inHand, Buttons::YesNo,
+                   Icon::Question) == Answer::Yes) {
         hero.train(statistic);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/Character.h"
@@ -14,8 +15,13 @@ class Prompt;
 // The statistic's label on the hero's panel and in the training question ("HP", "Pow").
 std::string_view statisticLabel(Statistic statistic);
 
+// What the next step of a statistic costs and the points the hero has, as the hero's panel tells
+// it: "One more Pow costs 16 points; you have 40." The price is the one the question quotes.
+std::string trainingCostText(const Character& hero, Statistic statistic);
+
 // One step of a statistic, clicked on the hero's status panel. The price quoted is the one from
-// the value the panel shows; the step charges its own price from the base value.
+// the value the panel shows; the step charges its own price from the base value. The question and
+// the refusal say under their text the points the hero has, and that a free step costs nothing.
 void offerStatisticStep(Character& hero, Statistic statistic, Prompt& prompt);
 
 // An ability, clicked on the abilities screen. An ability already learned asks nothing.
