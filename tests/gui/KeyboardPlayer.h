@@ -12,6 +12,12 @@
 
 namespace korvo::gui::test {
 
+// A box's text as the player reads it: without the invisible word joiners that keep a folder's
+// path on one line.
+inline QString readText(const QMessageBox* box) {
+    return box->text().remove(QChar(0x2060));
+}
+
 // Plays the game at the keyboard in the real event loop. Each step waits until the game is in
 // the state it names (the window in front, the active modal one or none, and anything else it
 // looks at), waits a while longer if it says so, and then presses its keys. Steps start from
@@ -54,7 +60,7 @@ private:
         if (front != lastFront_) {
             lastFront_ = front;
             if (auto* box = qobject_cast<QMessageBox*>(front)) {
-                boxes_ << box->text();
+                boxes_ << readText(box);
             }
         }
         if (abandoned_) {
@@ -103,7 +109,7 @@ KeyboardPlayer::Ready inFront() {
 inline KeyboardPlayer::Ready boxSays(QString text) {
     return [text](QWidget* front) {
         auto* box = qobject_cast<QMessageBox*>(front);
-        return box != nullptr && box->text() == text;
+        return box != nullptr && readText(box) == text;
     };
 }
 

@@ -25,7 +25,12 @@ FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* p
     message_->setText(tr("%1 has fallen in the Korvo.").arg(heroName) + QStringLiteral("\n\n") +
                       lost);
     message_->setWordWrap(true);
-    message_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+    // Mended: in a window of fixed size a wrapped text was given the height of one width and
+    // drawn at another, so its last lines sat on the buttons. Its width is fixed, and its height
+    // is the one its lines take at that width.
+    const int width = fontMetrics().averageCharWidth() * 48;
+    message_->setFixedWidth(width);
+    message_->setMinimumHeight(message_->heightForWidth(width));
     layout->addWidget(message_);
 
     auto* buttons = new QDialogButtonBox(this);

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QVBoxLayout>
@@ -71,6 +73,10 @@ BattleLogView::BattleLogView(QWidget* parent) : QFrame(parent) {
     // Tab only: a click on the log must not take Enter away from the commands.
     setFocusPolicy(Qt::TabFocus);
     auto* layout = new QVBoxLayout(this);
+    // The lines keep clear of the marks at the right.
+    QMargins margins = layout->contentsMargins();
+    margins.setRight(margins.right() + markWidth());
+    layout->setContentsMargins(margins);
     for (QLabel*& line : lines_) {
         line = new QLabel(this);
         line->setTextFormat(Qt::PlainText);
@@ -177,14 +183,28 @@ void BattleLogView::wheelEvent(QWheelEvent* event) {
 void BattleLogView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QStylePainter painter(this);
-    if (back_ > 0) {
-        // Newer lines wait below.
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        const int size = fontMetrics().height() / 2;
-        const QRect inside = contentsRect();
-        arrow.rect = QRect(inside.right() - size - 2, inside.bottom() - size - 2, size, size);
-        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+    // Mended: the mark for newer lines was a 7-pixel arrow, and older lines had none. Both marks
+    // are triangles as tall as most of a line of text, so they grow with the font and the scale.
+    const bool older = log_ != nullptr && back_ < log_->mostBack();
+    if (older || back_ > 0) {
+        const QRect marks = markArea();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().windowText());
+        const qreal half = marks.width() / 2.0;
+        const qreal x = marks.left();
+        if (older) {  // older lines wait above: PgUp
+            const qreal top = marks.top();
+            painter.drawPolygon(
+                QPolygonF({QPointF(x, top + 2 * half * 0.8),
+                           QPointF(x + 2 * half, top + 2 * half * 0.8), QPointF(x + half, top)}));
+        }
+        if (back_ > 0) {  // newer lines wait below: PgDn
+            const qreal bottom = marks.bottom() + 1;
+            painter.drawPolygon(QPolygonF({QPointF(x, bottom - 2 * half * 0.8),
+                                           QPointF(x + 2 * half, bottom - 2 * half * 0.8),
+                                           QPointF(x + half, bottom)}));
+        }
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -192,6 +212,15 @@ void BattleLogView::paintEvent(QPaintEvent* event) {
         focus.rect = contentsRect();
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+int BattleLogView::markWidth() const {
+    return fontMetrics().height() * 3 / 4;
+}
+
+QRect BattleLogView::markArea() const {
+    const QRect inside = contentsRect().adjusted(2, 2, -2, -2);
+    return {inside.right() + 1 - markWidth(), inside.top(), markWidth(), inside.height()};
 }
 
 void BattleLogView::focusInEvent(QFocusEvent* event) {

@@ -51,6 +51,9 @@ private:
     void scrollTo(std::size_t back);
     QString spokenLines() const;
     void announce(int position, const QString& text);
+    // Where the marks for older and newer lines stand: a strip at the right of the lines.
+    int markWidth() const;
+    QRect markArea() const;
 
     std::array<QLabel*, BattleLog::kLines> lines_{};
     std::size_t written_ = 0;

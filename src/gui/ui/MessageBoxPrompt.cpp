@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
+
+#include "Pictures.h"
 
 namespace korvo::gui {
 
@@ -76,6 +79,28 @@ Answer fromQt(int button) {
     }
 }
 
+// Mended: questions, and messages that only tell something, wore the system's warning sign. They
+// show the game's own marks, a question mark or an exclamation mark in a blue circle; the stop
+// icon stays the system's.
+QString markOf(Icon icon) {
+    switch (icon) {
+        case Icon::Question:
+            return QStringLiteral(":/art/boxes/question.svg");
+        case Icon::Exclamation:
+            return QStringLiteral(":/art/boxes/exclamation.svg");
+        case Icon::Stop:
+        case Icon::None:
+            break;
+    }
+    return {};
+}
+
+// Mended: a box broke a folder's path across lines at its slashes. A word joiner after each
+// slash keeps a path whole; the box grows wider for it instead.
+QString keepPathsWhole(QString text) {
+    return text.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+}
+
 }  // namespace
 
 QWidget* MessageBoxPrompt::ownerWindow() const {
@@ -90,15 +115,34 @@ QWidget* MessageBoxPrompt::ownerWindow() const {
 }
 
 Answer MessageBoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    return askWithDetail(text, {}, buttons, icon);
+}
+
+Answer MessageBoxPrompt::askWithDetail(std::string_view text, std::string_view detail,
+                                       Buttons buttons, Icon icon) {
     const bool question = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
-    return askWithDefault(text, buttons, icon, question ? Answer::Yes : Answer::Ok);
+    return show(text, detail, buttons, icon, question ? Answer::Yes : Answer::Ok);
 }
 
 Answer MessageBoxPrompt::askWithDefault(std::string_view text, Buttons buttons, Icon icon,
                                         Answer preset) {
-    QMessageBox box(toQt(icon), QStringLiteral("Korvo"),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    toQt(buttons), ownerWindow());
+    return show(text, {}, buttons, icon, preset);
+}
+
+Answer MessageBoxPrompt::show(std::string_view text, std::string_view detail, Buttons buttons,
+                              Icon icon, Answer preset) {
+    QMessageBox box(
+        toQt(icon), QStringLiteral("Korvo"),
+        keepPathsWhole(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+        toQt(buttons), ownerWindow());
+    if (const QString mark = markOf(icon); !mark.isEmpty()) {
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(renderPicture(mark, QSize(size, size), box.devicePixelRatioF()));
+    }
+    if (!detail.empty()) {
+        box.setInformativeText(
+            QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())));
+    }
     box.setEscapeButton(escapeAnswer(buttons));
     box.setDefaultButton(toQt(preset));
     return fromQt(box.exec());

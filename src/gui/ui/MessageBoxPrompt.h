@@ -17,9 +17,13 @@ public:
     Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
     Answer askWithDefault(std::string_view text, Buttons buttons, Icon icon,
                           Answer preset) override;
+    Answer askWithDetail(std::string_view text, std::string_view detail, Buttons buttons,
+                         Icon icon) override;
 
 private:
     QWidget* ownerWindow() const;
+    Answer show(std::string_view text, std::string_view detail, Buttons buttons, Icon icon,
+                Answer preset);
 
     QPointer<QWidget> parent_;
 };

@@ -1,12 +1,16 @@
 #include "Placement.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 
 namespace korvo::gui {
 
@@ -54,22 +58,48 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || !watched->isWidgetType()) {
+        const bool show = event->type() == QEvent::Show;
+        if ((!show && event->type() != QEvent::Move) || !watched->isWidgetType()) {
             return false;
         }
         auto* window = static_cast<QWidget*>(watched);
-        if (window->isWindow() && window != owner_ && opensOver(window)) {
-            place_(window);
-            // The place is the program's own, so the window manager keeps it rather than
-            // choosing one of its own.
-            if (QWindow* handle = window->windowHandle()) {
-                handle->setGeometry(window->geometry());
-            }
+        if (!window->isWindow() || window == owner_ || !opensOver(window)) {
+            return false;
+        }
+        if (show) {
+            place(window);
+            placedAt_.restart();
+        } else if (movedAway(window)) {
+            // Mended: once in a while the window system moved a box just placed (with a window
+            // manager, a box opened centred on the battle's corner); it goes back to its place.
+            QTimer::singleShot(0, window, [this, window] { place(window); });
         }
         return false;
     }
 
 private:
+    void place(QWidget* window) {
+        place_(window);
+        placed_ = window;
+        placedPos_ = window->pos();
+        // The place is the program's own, so the window manager keeps it rather than choosing
+        // one of its own.
+        if (QWindow* handle = window->windowHandle()) {
+            handle->setGeometry(window->geometry());
+        }
+    }
+
+    // Whether the window just placed has been moved well away from its place, in the first
+    // moments after it opened, before the player could have moved it.
+    bool movedAway(const QWidget* window) const {
+        constexpr qint64 kSettling = 1000;
+        if (window != placed_ || !placedAt_.isValid() || placedAt_.elapsed() > kSettling) {
+            return false;
+        }
+        const QPoint off = window->pos() - placedPos_;
+        return std::abs(off.x()) > window->width() / 4 || std::abs(off.y()) > window->height() / 4;
+    }
+
     bool opensOver(const QWidget* window) const {
         for (const QWidget* parent = window->parentWidget(); parent != nullptr;
              parent = parent->parentWidget()) {
@@ -82,6 +112,9 @@ private:
 
     QWidget* owner_;
     std::function<void(QWidget*)> place_;
+    QPointer<QWidget> placed_;
+    QPoint placedPos_;
+    QElapsedTimer placedAt_;
 };
 
 }  // namespace
