@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "BattleArena.h"
+#include "KeyboardPlayer.h"
 #include "ModalHelpers.h"
 #include "Prompt.h"
 #include "Random.h"
@@ -18,10 +20,12 @@
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
 #include "battle/SpoilsDialog.h"
+#include "screens/StatusDialog.h"
 #include "ui/MessageBoxPrompt.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
 #include "ui/Text.h"
+#include "ui/ValueField.h"
 
 namespace korvo::gui {
 namespace {
@@ -172,6 +176,39 @@ TEST(BattleDialog, TheClockStandsStillBehindTheHelpPage) {
     EXPECT_EQ(screen.battle().ended(), BattleEnd::None);
 }
 
+// What Sense showed stays on the opponent's panel, and on its gauge in the battle, once the
+// status screen has closed.
+TEST(BattleDialog, WhatSenseShowedStaysOnTheOpponentsPanel) {
+    Arena arena;
+    arena.hero.abilities[abilityIndex(Ability::Sense)] = 1;
+    arena.opponent.maxHp = 9;
+    arena.opponent.hp = 7;
+    arena.opponent.ailments = Ailment::Slow;
+    BattleDialog screen(arena.session, arena.opponent, arena.opponentPanel);
+    arena.readyHero(screen);
+    test::KeyboardPlayer player;
+    player.then("the ability chooser", test::inFront<BattleAbilityDialog>(), [](QWidget* front) {
+        auto* chooser = static_cast<BattleAbilityDialog*>(front);
+        QTest::keyClick(chooser->abilityButton(BattleAbility::Sense), Qt::Key_Return);
+    });
+    player.then("Sense's status screen", test::inFront<StatusDialog>(),
+                [](QWidget* status) { QTest::keyClick(status, Qt::Key_Escape); });
+    screen.commandButton(Command::Ability)->click();
+    EXPECT_TRUE(player.waitingFor().isEmpty());
+    const QString trace = "Sense showed Goblin: HP 7 of 9; Slow.";
+    for (QWidget* keeper :
+         {static_cast<QWidget*>(&arena.opponentPanel),
+          static_cast<QWidget*>(arena.opponentPanel.statisticField(Statistic::Hp)),
+          static_cast<QWidget*>(screen.opponentGauge())}) {
+        EXPECT_EQ(keeper->toolTip(), trace);
+        EXPECT_EQ(keeper->accessibleDescription(), trace);
+    }
+    // It is what Sense showed, not what the panel shows now.
+    arena.opponent.hp = 2;
+    screen.tick();
+    EXPECT_EQ(arena.opponentPanel.toolTip(), trace);
+}
+
 TEST(BattleAbilityDialog, OpensOnTheFirstLearnedAbilityAndEnterTakesIt) {
     Character hero;
     hero.abilities[abilityIndex(Ability::Chakra)] = 1;
@@ -212,6 +249,34 @@ TEST(BattleItemDialog, RefusesWhatCannotBeUsedAndStaysOpen) {
     QTest::mouseClick(chooser.okButton(), Qt::LeftButton);
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_EQ(chooser.slot(), 1);
+}
+
+// A chooser with nothing to choose says why in one line, read as its description.
+TEST(BattleChoosers, EmptyChoosersSayWhy) {
+    Character hero;
+    ScriptedPrompt prompt;
+    BattleItemDialog items(hero, prompt);
+    BattleMimicDialog skills(hero);
+    // chooser, its line
+    const std::pair<QDialog*, QString> choosers[] = {
+        {&items, "You carry nothing: medicine and throwing weapons can be used in battle."},
+        {&skills, "You have no mimic skill yet: Study copies one from an opponent who has it."},
+    };
+    for (const auto& [chooser, why] : choosers) {
+        chooser->show();
+        QStringList shown;
+        for (QLabel* label : chooser->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                shown << label->text();
+            }
+        }
+        EXPECT_EQ(shown, QStringList{why});
+        EXPECT_EQ(chooser->accessibleDescription(), why);
+    }
+    hero.inventory[0] = korvo::test::medicine(5, 0);
+    hero.mimicSkills[3] = 1;
+    EXPECT_TRUE(BattleItemDialog(hero, prompt).findChildren<QLabel*>().isEmpty());
+    EXPECT_TRUE(BattleMimicDialog(hero).findChildren<QLabel*>().isEmpty());
 }
 
 TEST(BattleMagicDialog, LabelsEachPageWithFullCostsAndEnablesAffordableSpells) {

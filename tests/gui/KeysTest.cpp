@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
+#include "app/WhatsThisKey.h"
 #include "battle/BattleChoosers.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
@@ -24,6 +26,7 @@
 #include "town/ShopDialog.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
+#include "ui/ValueField.h"
 
 namespace korvo::gui {
 namespace {
@@ -308,6 +311,73 @@ TEST_F(ShopKeys, CtrlTabTurnsTheStatusScreensPages) {
     });
     status.exec();
     EXPECT_EQ(pages, (QList<int>{1, 2, 1}));
+}
+
+// Shift+F1 tells in a box what the mouse would find in a tooltip; Escape closes the box and the
+// keyboard is back where it was.
+TEST(WhatsThisKeys, ShiftF1OnAPanelFieldTellsItsNextStepAndGivesTheKeyboardBack) {
+    Character hero;  // 40 points, Pow 0
+    StatusPanel panel;
+    panel.attach(hero, PanelSide::Hero);
+    panel.refresh();
+    panel.show();
+    WhatsThisKey whatsThis;
+    KeyboardPlayer player;
+    ValueField* pow = panel.statisticField(Statistic::Pow);
+    bool done = false;
+    player.then(
+        "the panel active", [&](QWidget*) { return QApplication::activeWindow() == &panel; },
+        [&](QWidget*) {
+            pow->setFocus(Qt::ShortcutFocusReason);
+            QTest::keyClick(pow, Qt::Key_F1, Qt::ShiftModifier);
+            done = true;
+        });
+    player.then("What's this?", inFront<QMessageBox>(),
+                [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    panel.activateWindow();
+    playUntil(player, [&] { return done; });
+    EXPECT_EQ(player.boxes(), QStringList{"Power 0: One more Pow costs 1 points; you have 40."});
+    EXPECT_EQ(QApplication::focusWidget(), pow);
+}
+
+TEST_F(ShopKeys, ShiftF1ReadsTheLinesTheKeyboardPassesBy) {
+    hero.pow = 3;  // a blow deals something
+    WhatsThisKey whatsThis;
+    StatusDialog status(hero);
+    player.then("the status screen", inFront<StatusDialog>(), [&](QWidget*) {
+        QTest::keyClick(status.focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(status.focusWidget(), Qt::Key_Escape);
+    });
+    player.then("What's this?", inFront<QMessageBox>(),
+                [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    status.exec();
+    ASSERT_EQ(player.boxes().size(), 1);
+    // The status screen's Damage line, which only the mouse reached before.
+    EXPECT_TRUE(player.boxes()[0].startsWith("Damage ")) << player.boxes()[0].toStdString();
+    EXPECT_TRUE(player.boxes()[0].contains(": One blow in battle deals "));
+}
+
+TEST(WhatsThisKeys, ShiftF1OnAGroupNamesWhomItMayDraw) {
+    std::vector<std::string> names;
+    for (const char* name : {"Bully", "Cutpurse", "Drunk", "Thug"}) {
+        names.emplace_back(name);
+    }
+    names.resize(15, "Other");
+    OpponentSelectDialog select(nullptr, names);
+    WhatsThisKey whatsThis;
+    KeyboardPlayer player;
+    player.then("Select your opponent", inFront<OpponentSelectDialog>(), [&](QWidget*) {
+        QListWidget* list = select.groups();
+        QTest::keyClick(list, Qt::Key_Down);  // Ruffians
+        QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(list, Qt::Key_Escape);
+    });
+    player.then("What's this?", inFront<QMessageBox>(),
+                [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    select.exec();
+    EXPECT_EQ(player.boxes(),
+              QStringList{"Ruffians: May draw Bully, Cutpurse, Drunk or Thug, each 1 in 4."});
+    EXPECT_EQ(select.group(), -1);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
 #include "town/HeroPanelClicks.h"
+#include "ui/AilmentsRow.h"
+#include "ui/MessageBoxPrompt.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
 #include "ui/ValueField.h"
@@ -154,6 +160,98 @@ TEST(StatusPanel, HeroStandsLeftAndOpponentRightOfTheCentre) {
     opponentPanel.attach(opponent, PanelSide::Opponent);
     EXPECT_LT(heroPanel.geometry().right(), opponentPanel.geometry().left());
     EXPECT_EQ(heroPanel.pos().y(), opponentPanel.pos().y());
+}
+
+// The hero's panel tells what the next step of each statistic costs and the points in hand, in
+// the tooltip and to a screen reader, and keeps it true after a step.
+TEST(StatusPanel, EachTrainableFieldTellsItsNextCostAndThePointsInHand) {
+    Character hero;  // 40 points
+    ScriptedPrompt prompt({Answer::Yes});
+    StatusPanel panel;
+    AnsweredClicks clicks(hero, prompt, panel);
+    panel.attach(hero, PanelSide::Hero);
+    panel.refresh();
+    // statistic, what its field tells
+    const std::pair<Statistic, QString> fields[] = {
+        {Statistic::Hp, "One more HP costs nothing; you have 40."},
+        {Statistic::Mp, "One more MP costs 2 points; you have 40."},
+        {Statistic::Pow, "One more Pow costs 1 points; you have 40."},
+        {Statistic::Spd, "One more Spd costs 1 points; you have 40."},
+        {Statistic::Mag, "One more Mag costs 1 points; you have 40."},
+    };
+    for (const auto& [statistic, told] : fields) {
+        EXPECT_EQ(panel.statisticField(statistic)->accessibleDescription(), told);
+        EXPECT_EQ(panel.statisticField(statistic)->toolTip(), told);
+    }
+    QTest::keyClick(panel.statisticField(Statistic::Pow), Qt::Key_Space);
+    EXPECT_EQ(panel.statisticField(Statistic::Pow)->accessibleDescription(),
+              "One more Pow costs 4 points; you have 39.");
+    EXPECT_EQ(panel.statisticField(Statistic::Hp)->accessibleDescription(),
+              "One more HP costs nothing; you have 39.");
+}
+
+TEST(StatusPanel, TheTrainingQuestionKeepsItsTextAndSaysThePointsUnderIt) {
+    Character hero;
+    MessageBoxPrompt boxes;
+    StatusPanel panel;
+    AnsweredClicks clicks(hero, boxes, panel);
+    panel.attach(hero, PanelSide::Hero);
+    panel.refresh();
+    panel.show();
+    QString text;
+    QString under;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        under = box->informativeText();
+        QTest::keyClick(box, Qt::Key_Escape);  // No
+    });
+    QTest::keyClick(panel.statisticField(Statistic::Hp), Qt::Key_Space);
+    EXPECT_EQ(text, "Use 0 points to gain 1 HP?");
+    EXPECT_EQ(under, "It costs nothing. You have 40 points.");
+    EXPECT_EQ(hero.maxHp, 5);
+}
+
+TEST(StatusPanel, TheHerosAilmentsShowWithPictureAndName) {
+    Character hero;
+    StatusPanel panel;
+    panel.attach(hero, PanelSide::Hero);
+    panel.refresh();
+    panel.show();
+    AilmentsRow* row = panel.ailmentsRow();
+    EXPECT_TRUE(row->isHidden());  // a healthy hero's panel is as it always was
+
+    hero.ailments = Ailment::Sleep | Ailment::Poison;
+    panel.refresh();
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(row->names(), (QStringList{"Poison", "Sleep"}));
+    EXPECT_EQ(row->accessibleName(), "Ailments: Poison, Sleep");
+    QStringList words;
+    int pictures = 0;
+    for (QLabel* label : row->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+            ++pictures;
+        } else {
+            words << label->text();
+        }
+    }
+    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(words, (QStringList{"Poison", "Sleep"}));
+
+    hero.ailments = 0;
+    panel.refresh();
+    EXPECT_TRUE(row->isHidden());
+}
+
+TEST(StatusPanel, AnOpponentsPanelKeepsItsAilmentsAndCostsToItself) {
+    Character goblin;
+    goblin.ailments = Ailment::Poison;
+    StatusPanel panel;
+    panel.attach(goblin, PanelSide::Opponent);
+    panel.refresh();
+    EXPECT_TRUE(panel.ailmentsRow()->isHidden());  // Sense tells them
+    EXPECT_EQ(panel.statisticField(Statistic::Pow)->toolTip(), "");
 }
 
 }  // namespace

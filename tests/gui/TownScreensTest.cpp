@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -18,6 +19,7 @@
 #include "town/MagicDialog.h"
 #include "town/MimicSkillsDialog.h"
 #include "town/ShopDialog.h"
+#include "ui/MessageBoxPrompt.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
 #include "ui/ValueField.h"
@@ -184,6 +186,33 @@ TEST(ApothecaryDialog, RefusesWhenMoneyIsShort) {
     QTest::mouseClick(apothecary.cureButton(Cure::Transform), Qt::LeftButton);
     EXPECT_EQ(town.prompt.texts(), Texts{"You don't have enough money."});
     EXPECT_TRUE(town.hero.hasAilment(Ailment::Toad));
+}
+
+// A "0" that mends nothing says why, in its description and in a box when pressed.
+TEST(ApothecaryDialog, AServiceWithNothingToMendSaysWhy) {
+    Character hero;  // HP 5/5, MP 0/0, no ailment
+    MessageBoxPrompt boxes;
+    ScriptedRandom random;
+    StatusPanel panel;
+    panel.attach(hero, PanelSide::Hero);
+    Session session{hero, boxes, random, {}, panel};
+    ApothecaryDialog apothecary(session);
+    apothecary.show();
+    QPushButton* healHp = apothecary.cureButton(Cure::HealHp);
+    EXPECT_EQ(healHp->text(), "0");
+    EXPECT_EQ(healHp->accessibleDescription(),
+              "Restores your HP to full. Your HP is already full.");
+    EXPECT_EQ(apothecary.cureButton(Cure::Transform)->toolTip(),
+              "Cures Toad and Undead. You are neither a toad nor undead.");
+    QString said;
+    test::onNextModal([&](QDialog& box) {
+        said = qobject_cast<QMessageBox*>(&box)->text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    healHp->setFocus();
+    QTest::keyClick(healHp, Qt::Key_Space);
+    EXPECT_EQ(said, "Your HP is already full.");
+    EXPECT_EQ(hero.money, 50);
 }
 
 TEST(AbilitiesDialog, BuysAtExactCostAndEnablesTheSpellButton) {

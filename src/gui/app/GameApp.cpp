@@ -9,6 +9,7 @@
 #include "NameEntryDialog.h"
 #include "OptionsDialog.h"
 #include "Prompt.h"
+#include "WhatsThisKey.h"
 #include "battle/BattleDialog.h"
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
@@ -35,6 +36,7 @@ GameApp::GameApp(Random& random, Prompt& prompt, std::filesystem::path gameFolde
       savegames_(gameFolder_),
       settings_(GameSettings::load()) {
     new HowToPlayKey(this);  // F1 in every window, for the whole run
+    new WhatsThisKey(this);  // Shift+F1: what a control's tooltip tells
     giveKeyboardBackOnClose(this);
 }
 

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -12,6 +13,7 @@
 
 #include "Prompt.h"
 #include "battle/BattleTexts.h"
+#include "info/ItemDescription.h"
 #include "ui/Placement.h"
 #include "ui/SlotButtons.h"
 #include "ui/Text.h"
@@ -21,6 +23,19 @@ namespace korvo::gui {
 namespace {
 
 // "OK" and "Cancel" below a chooser; OK runs `ok`, Cancel and Escape reject.
+// Mended: a chooser with nothing to choose took OK without a word. It says why in one line
+// above its buttons, which a screen reader reads when the chooser opens.
+void sayWhyEmpty(QDialog* dialog, QGridLayout* grid, int row, std::string_view why) {
+    if (why.empty()) {
+        return;
+    }
+    auto* line = new QLabel(toQString(why), dialog);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    grid->addWidget(line, row, 0);
+    dialog->setAccessibleDescription(line->text());
+}
+
 QDialogButtonBox* addOkCancel(QDialog* dialog, QGridLayout* grid, int row, int columns) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     grid->addWidget(buttons, row, 0, 1, columns);
@@ -131,7 +146,8 @@ BattleMimicDialog::BattleMimicDialog(const Character& hero, QWidget* parent)
         buttons_[skill]->setEnabled(canChooseMimicSkill(hero, skill));
     }
     grid->addLayout(skills, 0, 0);
-    QDialogButtonBox* buttons = addOkCancel(this, grid, 1, 1);
+    sayWhyEmpty(this, grid, 1, emptyMimicChooserText(hero));
+    QDialogButtonBox* buttons = addOkCancel(this, grid, 2, 1);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         skill_ = group_->checkedId();
         skill_ < 0 ? reject() : accept();
@@ -152,7 +168,8 @@ BattleItemDialog::BattleItemDialog(const Character& hero, Prompt& prompt, QWidge
         buttons_[slot]->setEnabled(canChooseItem(hero, slot));
     }
     grid->addLayout(items, 0, 0);
-    QDialogButtonBox* buttons = addOkCancel(this, grid, 1, 1);
+    sayWhyEmpty(this, grid, 1, emptyItemChooserText(hero));
+    QDialogButtonBox* buttons = addOkCancel(this, grid, 2, 1);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &BattleItemDialog::okClicked);
     focusCheckedButton(group_);
@@ -165,7 +182,7 @@ void BattleItemDialog::okClicked() {
     } else if (isUsableInBattle(hero_.inventory[slot_])) {
         accept();
     } else {
-        prompt_.tell(kCannotUseText, Icon::Stop);
+        prompt_.tellWithDetail(kCannotUseText, scrollPurpose(hero_.inventory[slot_]), Icon::Stop);
     }
 }
 

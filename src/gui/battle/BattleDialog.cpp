@@ -10,10 +10,12 @@
 
 #include "BattleChoosers.h"
 #include "BattleLogView.h"
+#include "info/StatusTexts.h"
 #include "screens/StatusDialog.h"
 #include "ui/Placement.h"
 #include "ui/Session.h"
 #include "ui/SpokenNames.h"
+#include "ui/StatusPanel.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
@@ -146,6 +148,11 @@ void BattleDialog::act(const std::function<void()>& command) {
 }
 
 Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
+    return askWithDetail(text, {}, buttons, icon);
+}
+
+Answer BattleDialog::BoxPrompt::askWithDetail(std::string_view text, std::string_view detail,
+                                              Buttons buttons, Icon icon) {
     // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
     const BattleClock::Hold box = screen_.battleClock_.hold();
     // The box is read over the battle's last state, the blow that ended it included, with no
@@ -154,7 +161,8 @@ Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon
     for (int i = 0; i < kCommandCount; ++i) {
         screen_.enableCommand(i, false);
     }
-    const Answer answer = boxes_.ask(text, buttons, icon);
+    const Answer answer = detail.empty() ? boxes_.ask(text, buttons, icon)
+                                         : boxes_.askWithDetail(text, detail, buttons, icon);
     screen_.showBattle();
     return answer;
 }
@@ -199,6 +207,10 @@ void BattleDialog::itemClicked() {
 void BattleDialog::showStatus(const Character& character) {
     const BattleClock::Hold reading = battleClock_.hold();
     StatusDialog(character, this).exec();
+    // What Sense showed stays on the opponent's panel and gauge for the rest of the battle.
+    const QString trace = toQString(senseTrace(character));
+    opponentPanel_.keepSensed(trace);
+    setDescription(opponentGauge_, trace);
 }
 
 void BattleDialog::enableCommand(int command, bool on) {

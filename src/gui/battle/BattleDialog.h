@@ -67,6 +67,8 @@ private:
     public:
         BoxPrompt(BattleDialog& screen, Prompt& boxes) : screen_(screen), boxes_(boxes) {}
         Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
+        Answer askWithDetail(std::string_view text, std::string_view detail, Buttons buttons,
+                             Icon icon) override;
 
     private:
         BattleDialog& screen_;

@@ -4,6 +4,7 @@
 #include "OpponentSelectDialog.h"
 #include "Prompt.h"
 #include "SpoilsDialog.h"
+#include "battle/GroupDraw.h"
 #include "battle/Visit.h"
 #include "data/OpponentDatabase.h"
 #include "ui/Session.h"
@@ -31,7 +32,7 @@ void visitKorvo(Session& session, QWidget& menu) {
     Random& random = session.random;
     Character& hero = session.hero;
 
-    OpponentSelectDialog select(&menu);
+    OpponentSelectDialog select(&menu, opponentNames(session.gameFolder));
     if (select.exec() != QDialog::Accepted || select.group() < 0) {
         return;
     }

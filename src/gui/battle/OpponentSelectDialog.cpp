@@ -5,18 +5,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "battle/GroupDraw.h"
 #include "battle/Visit.h"
 #include "ui/Text.h"
 
 namespace korvo::gui {
 
-OpponentSelectDialog::OpponentSelectDialog(QWidget* parent)
+OpponentSelectDialog::OpponentSelectDialog(QWidget* parent,
+                                           const std::vector<std::string>& opponentNames)
     : QDialog(parent), list_(new QListWidget(this)) {
     setWindowTitle(tr("Select your opponent"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (std::string_view name : OPPONENT_GROUP_NAMES) {
-        list_->addItem(toQString(name));
+    for (int group = 0; group < kOpponentGroups; ++group) {
+        auto* item = new QListWidgetItem(toQString(OPPONENT_GROUP_NAMES[group]), list_);
+        // Mended: the names promised opponents of a kind that the draw does not keep to.
+        const QString whom = toQString(groupDescription(group, opponentNames));
+        item->setToolTip(whom);
+        item->setData(Qt::AccessibleDescriptionRole, whom);
     }
     list_->setAccessibleName(tr("Opponents"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

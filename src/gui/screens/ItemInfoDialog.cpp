@@ -101,6 +101,10 @@ QWidget* ItemInfoDialog::buildGeneralPage(const Item& item) {
     addValue(tr("Plus"), padded(item.plus, 3), 4);
     addValue(tr("Value"), padded(item.price(), 7), 5);
     add(toQString(words.bonusLine), 6, 0, 3);
+    // Mended: a scroll's card showed only its raw numbers, as if it could be used somewhere.
+    if (!words.purposeLine.empty()) {
+        add(toQString(words.purposeLine), 7, 0, 3)->setWordWrap(true);
+    }
     QFont fixed(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     for (int row = 2; row <= 5; ++row) {

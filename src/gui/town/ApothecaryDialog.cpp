@@ -48,7 +48,10 @@ void ApothecaryDialog::showPrices() {
         buttons_[row]->setText(price);
         setSpokenName(buttons_[row],
                       spokenCost(toQString(CURE_LABELS[row]), QLatin1Char('$') + price));
-        setDescription(buttons_[row], tr("%1 Costs $%2, paid at once.").arg(effects[row], price));
+        const QString idle = toQString(nothingToMend(session_.hero, Cure(row)));
+        setDescription(buttons_[row],
+                       idle.isEmpty() ? tr("%1 Costs $%2, paid at once.").arg(effects[row], price)
+                                      : tr("%1 %2").arg(effects[row], idle));
     }
 }
 

@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "AilmentsRow.h"
 #include "Placement.h"
 #include "SpokenNames.h"
 #include "Text.h"
 #include "ValueField.h"
+#include "town/Lessons.h"
 
 namespace korvo::gui {
 
@@ -55,6 +57,14 @@ StatusPanel::StatusPanel(QWidget* parent)
             }
         });
     }
+    // Mended: the hero's ailments showed only on the status screen.
+    ailmentsRow_ = new AilmentsRow(this);
+    auto* ailmentsLabel = new QLabel(tr("Ailments"), this);
+    ailmentsLabel_ = ailmentsLabel;
+    grid->addWidget(ailmentsLabel, 3 + kEquipmentSlots, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(ailmentsRow_, 3 + kEquipmentSlots, 1, 1, 5);
+    ailmentsLabel_->hide();
+    ailmentsRow_->hide();
     for (Statistic statistic :
          {Statistic::Hp, Statistic::Mp, Statistic::Pow, Statistic::Mag, Statistic::Spd}) {
         connect(statisticField(statistic), &ValueField::clicked, this, [this, statistic] {
@@ -71,6 +81,7 @@ ValueField* StatusPanel::statisticField(Statistic statistic) const {
 
 void StatusPanel::attach(const Character& character, PanelSide side) {
     character_ = &character;
+    side_ = side;
     trainingAllowed_ = side == PanelSide::Hero;
     adjustSize();
     const QRect desktop = availableDesktop(this);
@@ -104,6 +115,34 @@ void StatusPanel::refresh() {
     }
     setWindowTitle(toQString(c.name));
     nameFields();
+    if (side_ == PanelSide::Hero) {
+        describeTraining();
+        showAilments();
+    }
+}
+
+void StatusPanel::describeTraining() {
+    // Mended: what a step costs showed only in the question, and the points in hand nowhere.
+    for (Statistic statistic :
+         {Statistic::Hp, Statistic::Mp, Statistic::Pow, Statistic::Spd, Statistic::Mag}) {
+        setDescription(statisticField(statistic),
+                       toQString(trainingCostText(*character_, statistic)));
+    }
+}
+
+void StatusPanel::showAilments() {
+    ailmentsRow_->showAilments(character_->ailments);
+    const bool any = character_->ailments != 0;
+    if (ailmentsRow_->isHidden() == any) {
+        ailmentsLabel_->setVisible(any);
+        ailmentsRow_->setVisible(any);
+    }
+}
+
+void StatusPanel::keepSensed(const QString& trace) {
+    // Mended: what Sense showed was gone once its window closed.
+    setDescription(this, trace);
+    setDescription(statisticField(Statistic::Hp), trace);
 }
 
 void StatusPanel::nameFields() {

@@ -7,6 +7,7 @@
 
 namespace korvo::gui {
 
+class AilmentsRow;
 class ValueField;
 
 // Which side of the battle screen a panel stands on: the hero's left of it, an opponent's right.
@@ -35,6 +36,12 @@ public:
     ValueField* equipmentField(int slot) const { return equipmentFields_[slot]; }
     ValueField* scoreField() const { return scoreField_; }
     ValueField* moneyField() const { return moneyField_; }
+    // The hero's ailments, under the equipment; hidden while there are none.
+    AilmentsRow* ailmentsRow() const { return ailmentsRow_; }
+
+    // Keeps what Sense showed of the character on the panel, in its tooltip and its accessible
+    // description, until it is cleared with an empty text.
+    void keepSensed(const QString& trace);
 
 signals:
     // Clicks while training is allowed, on a statistic and on an equipment slot.
@@ -50,13 +57,19 @@ protected:
 private:
     // Gives each field the words a screen reader says for it, from the values shown.
     void nameFields();
+    // On the hero's panel: what the next step of each statistic costs, and the points in hand.
+    void describeTraining();
+    void showAilments();
 
     const Character* character_ = nullptr;
     bool trainingAllowed_ = false;
+    PanelSide side_ = PanelSide::Opponent;
     std::array<ValueField*, 5> statisticFields_{};  // by Statistic
     ValueField* scoreField_ = nullptr;
     ValueField* moneyField_ = nullptr;
     std::array<ValueField*, kEquipmentSlots> equipmentFields_{};
+    QWidget* ailmentsLabel_ = nullptr;
+    AilmentsRow* ailmentsRow_ = nullptr;
 };
 
 }  // namespace korvo::gui
