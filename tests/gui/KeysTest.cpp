@@ -140,6 +140,28 @@ TEST(ChooserKeys, EnterTakesTheCheckedEntryAndDownMovesTheCheckToTheButtonBelow)
     EXPECT_LE((chooserCentre - battleCentre).manhattanLength(), 4);
 }
 
+// Once in a while the window system moved a box just placed over the battle (with a window
+// manager, it opened centred on the battle's corner): the box goes back over the middle.
+TEST(ChooserKeys, ABoxMovedAwayAsItOpensGoesBackOverTheBattle) {
+    MedicineBattle battle;
+    KeyboardPlayer player;
+    QPoint boxCentre;
+    player.then("a box over the battle", inFront<QMessageBox>(),
+                [](QWidget* box) { box->move(box->pos() - QPoint(box->width(), box->height())); });
+    player.then(
+        "the box settled", inFront<QMessageBox>(),
+        [&](QWidget* box) {
+            boxCentre = box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        50);
+    QMessageBox box(QMessageBox::NoIcon, "Korvo", "Congratulations, you win!", QMessageBox::Ok,
+                    &battle.screen);
+    box.exec();
+    const QPoint battleCentre = battle.screen.frameGeometry().center();
+    EXPECT_LE((boxCentre - battleCentre).manhattanLength(), 4);
+}
+
 TEST(ChooserKeys, TheAbilityChooserMovesByTheArrowsDirection) {
     Character hero;
     for (Ability ability : {Ability::Steal, Ability::Chakra, Ability::Study}) {
