@@ -74,6 +74,16 @@ TEST(ItemInfoDialog, OreIsWorthRarityTimesSizeAndBonusesAreNamed) {
         (QStringList{"Nothing", "", "", "  0", "", "  0", "Plus", "  0", "Value", "      0", ""}));
 }
 
+// A scroll's card keeps the game's rows and says under them what a scroll is good for.
+TEST(ItemInfoDialog, AScrollSaysWhatItIsFor) {
+    Item scroll = korvo::test::simpleItem(Category::Scroll, "Scroll of Fire");
+    scroll.value = 40;
+    EXPECT_EQ(
+        ItemInfoDialog(scroll).generalTexts(),
+        (QStringList{"Scroll", "", "Group", "  0", "Spell", "  0", "Plus", "  0", "Value",
+                     "     40", "", "Scrolls cannot be read; the shop buys this one for $20."}));
+}
+
 TEST(ItemInfoDialog, Enchantment14StandsLastInTheLastRow) {
     Item ring = korvo::test::accessory("Odd Ring");
     ring.enchantments = Enchantment::Enchantment14;
