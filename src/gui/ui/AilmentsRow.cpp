@@ -19,6 +19,8 @@ constexpr int kPerLine = 3;
 
 AilmentsRow::AilmentsRow(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
     grid_->setContentsMargins(0, 0, 0, 0);
+    // The ailments stand side by side from the left; the room left over stays at the right.
+    grid_->setColumnStretch(2 * kPerLine, 1);
 }
 
 void AilmentsRow::showAilments(AilmentSet ailments) {
