@@ -19,6 +19,7 @@ namespace korvo {
 namespace {
 
 using Texts = std::vector<std::string>;
+using test::TempFolder;
 
 Item ore(int size) {
     return Item{.dice = 3, .sides = size, .category = Category::Ore, .name = "Silver"};
