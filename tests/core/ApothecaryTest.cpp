@@ -104,7 +104,9 @@ TEST_P(NothingToMend, SaysWhyAndTakesNothing) {
     hero.ailments = Ailment::Sleep;
     const Character before = hero;
     ScriptedPrompt prompt;
-    buyCure(hero, GetParam().cure, prompt);
+    const TownAnswer answer = buyCure(hero, GetParam().cure, prompt);
+    EXPECT_EQ(answer.refusal, TownRefusal::NothingToMend);
+    EXPECT_EQ(answer.text, GetParam().said);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{GetParam().said});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::None);
     EXPECT_EQ(hero, before);
@@ -134,7 +136,7 @@ TEST(Apothecary, ExactlyEnoughMoneyBuysTheCure) {
     hero.ailments = Ailment::Curse | Ailment::Sleep | Ailment::Poison;
     hero.money = 10;
     ScriptedPrompt prompt;
-    buyCure(hero, Cure::LiftAilments, prompt);
+    EXPECT_EQ(buyCure(hero, Cure::LiftAilments, prompt).amount, 10);
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_EQ(hero.money, 0);
     EXPECT_EQ(hero.ailments, Ailment::Sleep | Ailment::Poison);
@@ -146,7 +148,9 @@ TEST(Apothecary, TooLittleMoneyIsRefused) {
     hero.money = 14;
     const Character before = hero;
     ScriptedPrompt prompt;
-    buyCure(hero, Cure::CureToxins, prompt);
+    const TownAnswer answer = buyCure(hero, Cure::CureToxins, prompt);
+    EXPECT_EQ(answer.refusal, TownRefusal::NotEnoughMoney);
+    EXPECT_EQ(answer.text, "You don't have enough money.");
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"You don't have enough money."});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::None);
     EXPECT_EQ(hero, before);

@@ -63,15 +63,15 @@ std::string_view nothingToMend(const Character& hero, Cure cure) {
     return {};
 }
 
-void buyCure(Character& hero, Cure cure, Prompt& prompt) {
+TownAnswer buyCure(Character& hero, Cure cure, Prompt& prompt) {
     // Mended: a service with nothing to mend took the click without a word.
     if (const std::string_view why = nothingToMend(hero, cure); !why.empty()) {
-        prompt.tell(why, Icon::None);
-        return;
+        return tell(prompt, TownAnswer::refused(TownRefusal::NothingToMend, why));
     }
-    if (!hero.spendMoney(curePrice(hero, cure))) {
-        prompt.tell("You don't have enough money.", Icon::None);
-        return;
+    const int price = curePrice(hero, cure);
+    if (!hero.spendMoney(price)) {
+        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney,
+                                                "You don't have enough money."));
     }
     switch (cure) {
         case Cure::HealHp:
@@ -90,6 +90,7 @@ void buyCure(Character& hero, Cure cure, Prompt& prompt) {
             hero.cureAilments(Ailment::Toad | Ailment::Undead);
             break;
     }
+    return TownAnswer::done(price);
 }
 
 }  // namespace korvo

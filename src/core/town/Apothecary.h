@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "TownAnswer.h"
 #include "model/Character.h"
 
 namespace korvo {
@@ -24,8 +25,9 @@ int curePrice(const Character& hero, Cure cure);
 // would mend something.
 std::string_view nothingToMend(const Character& hero, Cure cure);
 
-// Buys a service at once, or refuses with the game's message when the money is short. A service
-// that would mend nothing says why and takes nothing.
-void buyCure(Character& hero, Cure cure, Prompt& prompt);
+// Buys a service at once, or refuses with the game's message when the money is short; done, its
+// amount the price paid. A service that would mend nothing says why (NothingToMend) and takes
+// nothing.
+TownAnswer buyCure(Character& hero, Cure cure, Prompt& prompt);
 
 }  // namespace korvo
