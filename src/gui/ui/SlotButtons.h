@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "ChoiceKeys.h"
@@ -56,7 +57,10 @@ inline bool focusCheckedButton(const QButtonGroup* group) {
 // than the button is cut with "…" and shown whole in the tooltip.
 inline void showSlotItem(QAbstractButton* button, const Item& item) {
     const QString name = toQString(item.displayName());
-    const int room = button->minimumWidth() - 2 * button->fontMetrics().averageCharWidth() -
+    // The button's own width, or the width of the slot buttons before it has one.
+    const int width =
+        std::max(button->minimumWidth(), button->fontMetrics().averageCharWidth() * 24);
+    const int room = width - 2 * button->fontMetrics().averageCharWidth() -
                      button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
     // Mended: a long name widened its window past the screen.
     const QString shown = button->fontMetrics().elidedText(name, Qt::ElideRight, room);
