@@ -24,6 +24,7 @@ FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* p
                                      : tr("%1 was never saved, so the hero is lost.").arg(heroName);
     message_->setText(tr("%1 has fallen in the Korvo.").arg(heroName) + QStringLiteral("\n\n") +
                       lost);
+    message_->setTextFormat(Qt::PlainText);  // the hero's name is no markup
     message_->setWordWrap(true);
     // Mended: in a window of fixed size a wrapped text was given the height of one width and
     // drawn at another, so its last lines sat on the buttons. Its width is fixed, and its height

@@ -1,6 +1,7 @@
 #include "MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -139,9 +140,17 @@ Answer MessageBoxPrompt::show(std::string_view text, std::string_view detail, Bu
         const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
         box.setIconPixmap(renderPicture(mark, QSize(size, size), box.devicePixelRatioF()));
     }
+    // Mended: the box guessed the text's format, so a name from a file such as
+    // "<img src=x width=30000 height=2000000>" grew the box past the screen, and "<a href=...>"
+    // made a link.
+    box.setTextFormat(Qt::PlainText);
     if (!detail.empty()) {
         box.setInformativeText(
             QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())));
+        // The line under the text is plain text too.
+        if (auto* under = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            under->setTextFormat(Qt::PlainText);
+        }
     }
     box.setEscapeButton(escapeAnswer(buttons));
     box.setDefaultButton(toQt(preset));
