@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include "Pictures.h"
@@ -97,9 +98,18 @@ QString markOf(Icon icon) {
 }
 
 // Mended: a box broke a folder's path across lines at its slashes. A word joiner after each
-// slash keeps a path whole; the box grows wider for it instead.
-QString keepPathsWhole(QString text) {
-    return text.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+// slash of a word that starts with one (a folder's path) keeps the path whole; the box grows
+// wider for it instead. Other words, names among them, stay exactly as they are.
+QString keepPathsWhole(const QString& text) {
+    static const QRegularExpression path(QStringLiteral("(?<!\\S)/\\S*"));
+    QString kept;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : path.globalMatch(text)) {
+        kept += text.mid(from, match.capturedStart() - from);
+        kept += match.captured().replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+        from = match.capturedEnd();
+    }
+    return kept + text.mid(from);
 }
 
 }  // namespace
