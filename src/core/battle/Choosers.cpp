@@ -1,5 +1,9 @@
 #include "Choosers.h"
 
+#include "Prompt.h"
+#include "battle/BattleTexts.h"
+#include "town/Inventory.h"
+
 namespace korvo {
 
 bool canChooseAbility(const Character& hero, BattleAbility ability) {
@@ -58,6 +62,22 @@ Refusal itemRefusal(const Character& hero, int slot) {
 bool isUsableInBattle(const Item& item) {
     return item.category == Category::Medicine ||
            (item.isRange() && item.subtype == Subtype::ThrowingWeapon);
+}
+
+bool confirmBattleItem(const Character& hero, int slot, Prompt& prompt) {
+    if (!canChooseItem(hero, slot)) {
+        return true;
+    }
+    const Item& item = hero.inventory[static_cast<std::size_t>(slot)];
+    if (!isUsableInBattle(item)) {
+        prompt.tell(kCannotUseText, Icon::Stop);
+        return false;
+    }
+    // Mended: a medicine taken in battle at full HP was gone without the town's question.
+    const std::string_view question =
+        item.category == Category::Medicine ? wastedMedicineQuestion(hero, item) : "";
+    return question.empty() || prompt.askWithDefault(question, Buttons::YesNo, Icon::Question,
+                                                     Answer::No) == Answer::Yes;
 }
 
 }  // namespace korvo

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "Prompt.h"
-#include "battle/BattleTexts.h"
 #include "ui/Placement.h"
 #include "ui/SlotButtons.h"
 #include "ui/Text.h"
@@ -162,10 +161,8 @@ void BattleItemDialog::okClicked() {
     slot_ = group_->checkedId();
     if (slot_ < 0) {
         reject();
-    } else if (isUsableInBattle(hero_.inventory[slot_])) {
+    } else if (confirmBattleItem(hero_, slot_, prompt_)) {
         accept();
-    } else {
-        prompt_.tell(kCannotUseText, Icon::Stop);
     }
 }
 
