@@ -3,9 +3,11 @@
 // pages, and the windows a battle opens stand over it.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include "KeyboardPlayer.h"
+#include "ModalHelpers.h"
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
@@ -22,6 +25,8 @@
 #include "battle/SpoilsDialog.h"
 #include "screens/StatusDialog.h"
 #include "town/ShopDialog.h"
+#include "ui/ChoiceKeys.h"
+#include "ui/MessageBoxPrompt.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
 
@@ -308,6 +313,32 @@ TEST_F(ShopKeys, CtrlTabTurnsTheStatusScreensPages) {
     });
     status.exec();
     EXPECT_EQ(pages, (QList<int>{1, 2, 1}));
+}
+
+// Without a window manager, a window that closes leaves no window with the keyboard until the
+// game activates one, and the window system does so only later. A box opened in between (as
+// "You have no room for ..." after the spoils) stands over no window; when it closes, the
+// keyboard goes back to the last window the player used.
+TEST(KeyboardBack, ABoxThatStoodOverNoWindowGivesItToTheLastWindowUsed) {
+    QObject game;
+    giveKeyboardBackOnClose(&game);
+    QDialog menu;
+    menu.setWindowTitle("Main Menu");
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    QWidget* boxParent = &menu;
+    test::onNextModal([&boxParent](QDialog& box) {
+        boxParent = box.parentWidget();
+        box.accept();
+    });
+    MessageBoxPrompt().tell("You have no room for Goblin Ring, so you get 40 for it.", Icon::None);
+    EXPECT_EQ(boxParent, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &menu; }));
 }
 
 }  // namespace
