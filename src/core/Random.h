@@ -20,6 +20,9 @@ public:
     // rand() % n, the game's way of rolling a number below n. A die with fewer than one side
     // cannot be rolled: it gives 0 and takes no roll, so no remainder by 0 is ever computed.
     int below(int n);
+
+    // Takes `rolls` rolls and looks at none of them: the next roll is the one after them.
+    virtual void skip(std::uint64_t rolls);
 };
 
 // The game's generator: the classic linear congruential one, so that a seed gives the same
@@ -30,6 +33,8 @@ public:
 
     void seed(std::uint32_t seed) { state_ = seed; }
     int rand() override;
+    // Jumps over the rolls at once, in a few steps however many there are.
+    void skip(std::uint64_t rolls) override;
 
 private:
     std::uint32_t state_;

@@ -95,7 +95,7 @@ TEST(Apothecary, ExactlyEnoughMoneyBuysTheCure) {
     hero.ailments = Ailment::Curse | Ailment::Sleep | Ailment::Poison;
     hero.money = 10;
     ScriptedPrompt prompt;
-    buyCure(hero, Cure::LiftAilments, prompt);
+    EXPECT_EQ(buyCure(hero, Cure::LiftAilments, prompt).amount, 10);
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_EQ(hero.money, 0);
     EXPECT_EQ(hero.ailments, Ailment::Sleep | Ailment::Poison);
@@ -107,7 +107,9 @@ TEST(Apothecary, TooLittleMoneyIsRefused) {
     hero.money = 14;
     const Character before = hero;
     ScriptedPrompt prompt;
-    buyCure(hero, Cure::CureToxins, prompt);
+    const TownAnswer answer = buyCure(hero, Cure::CureToxins, prompt);
+    EXPECT_EQ(answer.refusal, TownRefusal::NotEnoughMoney);
+    EXPECT_EQ(answer.text, "You don't have enough money.");
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"You don't have enough money."});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::None);
     EXPECT_EQ(hero, before);

@@ -38,7 +38,7 @@ TEST_P(TownCasts, CastOrSayTheMpDoNotReach) {
     ScriptedRandom random(c.rolls);
     ScriptedPrompt prompt;
 
-    EXPECT_EQ(castHealingInTown(hero, c.level, random, prompt), c.cast);
+    EXPECT_EQ(castHealingInTown(hero, c.level, random, prompt).isDone(), c.cast);
 
     EXPECT_EQ(prompt.texts(), c.texts);
     for (const ScriptedPrompt::Shown& shown : prompt.shown()) {
@@ -84,7 +84,7 @@ TEST_P(WastedCasts, AskFirstWhenTheSpellWouldMendNothing) {
     ScriptedRandom random(c.rolls);
     ScriptedPrompt prompt(c.answers);
 
-    EXPECT_EQ(castHealingInTown(hero, c.level, random, prompt), c.cast);
+    EXPECT_EQ(castHealingInTown(hero, c.level, random, prompt).isDone(), c.cast);
 
     EXPECT_EQ(prompt.texts(), c.texts);
     EXPECT_EQ(prompt.answersLeft(), 0u);

@@ -33,7 +33,7 @@ TEST_P(Drops, AskOnlyForAnItemAndEmptyTheSlotOnYes) {
     const Character before = hero;
     ScriptedPrompt prompt(c.answers);
 
-    EXPECT_EQ(offerDrop(hero, c.slot, prompt), c.dropped);
+    EXPECT_EQ(offerDrop(hero, c.slot, prompt).isDone(), c.dropped);
 
     EXPECT_EQ(prompt.texts(), c.texts);
     EXPECT_EQ(prompt.answersLeft(), 0u);
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Inventory, Drops, ::testing::Values(
 // clang-format on
 
 // Columns: the item in slot 0, the hero's HP and MP (of 20 and 10), ailments and abilities, the
-// answers, the texts shown, whether the hero changed. The hero has "Use Shield" only when the
-// case says so.
+// answers, the texts shown, why nothing happened (None: the hero changed). The hero has "Use
+// Shield" only when the case says so.
 struct TownUseCase {
     const char* what;
     Item item;
@@ -71,15 +71,20 @@ struct TownUseCase {
     bool useShield;
     std::vector<Answer> answers;
     Texts texts;
-    bool used;
+    TownRefusal refusal;
 };
 
 const Item kPoultice = korvo::test::medicine(6, 0);  // 9 HP
 const Item kEther = korvo::test::medicine(0, 4);     // 6 MP
 const Item kAntidote = korvo::test::medicine(0, 0, Ailment::Poison);
+const Item kPanacea =
+    korvo::test::medicine(0, 0, Ailment::Poison | Ailment::Venom | Ailment::Illness);
 const Item kShield = korvo::test::shield();
 constexpr const char* kHpFull = "Your HP is full. Use it anyway?";
 constexpr const char* kCannotUse = "You can't use that now.";
+constexpr TownRefusal kUsed = TownRefusal::None;
+constexpr TownRefusal kDeclined = TownRefusal::Declined;
+constexpr TownRefusal kCannot = TownRefusal::CannotUse;
 
 class TownUses : public ::testing::TestWithParam<TownUseCase> {};
 
@@ -96,45 +101,92 @@ TEST_P(TownUses, SayWhyNothingHappensAndAskBeforeWastingMedicine) {
     const Character before = hero;
     ScriptedPrompt prompt(c.answers);
 
-    EXPECT_EQ(useInTown(hero, 0, prompt), c.used);
+    const TownAnswer answer = useInTown(hero, 0, prompt);
 
+    EXPECT_EQ(answer.refusal, c.refusal);
     EXPECT_EQ(prompt.texts(), c.texts);
     EXPECT_EQ(prompt.answersLeft(), 0u);
     for (const ScriptedPrompt::Shown& shown : prompt.shown()) {
         if (shown.text == kCannotUse) {
             EXPECT_EQ(shown.icon, Icon::Stop);
+        } else if (shown.buttons == Buttons::Ok) {
+            EXPECT_EQ(shown.icon, Icon::None);  // what a cure cured is no warning
         } else {
             EXPECT_EQ(shown.preset, Answer::No);  // a hasty Enter keeps the medicine
         }
     }
-    EXPECT_EQ(hero != before, c.used);
+    // The answer carries the last box the player was told, when it was told.
+    const bool told = !prompt.shown().empty() && prompt.shown().back().buttons == Buttons::Ok;
+    EXPECT_EQ(answer.text, told ? prompt.shown().back().text : "");
+    EXPECT_EQ(hero != before, answer.isDone());
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Inventory, TownUses, ::testing::Values(
-    TownUseCase{"MedicineThatHeals",         kPoultice, 10, 10, 0, false, {},            {},                        true},
-    TownUseCase{"MedicineAtFullHpAsks",      kPoultice, 20, 10, 0, false, {Answer::No},  {kHpFull},                 false},
-    TownUseCase{"YesTakesItAnyway",          kPoultice, 20, 10, 0, false, {Answer::Yes}, {kHpFull},                 true},
-    TownUseCase{"EtherAtFullMpAsks",         kEther,    5,  10, 0, false, {Answer::No},  {"Your MP is full. Use it anyway?"}, false},
-    TownUseCase{"EtherBelowFullMp",          kEther,    20, 9,  0, false, {},            {},                        true},
-    TownUseCase{"FullHpButACureIsNeeded",    kAntidote, 20, 10, Ailment::Poison, false, {}, {},                     true},
+    TownUseCase{"MedicineThatHeals",         kPoultice, 10, 10, 0, false, {},            {},                        kUsed},
+    TownUseCase{"MedicineAtFullHpAsks",      kPoultice, 20, 10, 0, false, {Answer::No},  {kHpFull},                 kDeclined},
+    TownUseCase{"YesTakesItAnyway",          kPoultice, 20, 10, 0, false, {Answer::Yes}, {kHpFull},                 kUsed},
+    TownUseCase{"EtherAtFullMpAsks",         kEther,    5,  10, 0, false, {Answer::No},  {"Your MP is full. Use it anyway?"}, kDeclined},
+    TownUseCase{"EtherBelowFullMp",          kEther,    20, 9,  0, false, {},            {},                        kUsed},
+    TownUseCase{"FullHpButACureIsNeeded",    kAntidote, 20, 10, Ailment::Poison, false, {}, {"You are cured of poison."}, kUsed},
+    TownUseCase{"ACureSaysOnlyWhatItCured",  kPanacea,  10, 10, Ailment::Venom | Ailment::Illness | Ailment::Curse, false, {},
+                {"You are cured of venom and illness."}, kUsed},
     TownUseCase{"ACureForNothingAsks",       kAntidote, 20, 10, Ailment::Curse,  false, {Answer::No},
-                {"It cures nothing you have. Use it anyway?"}, false},
-    TownUseCase{"ThrowingWeapon",            korvo::test::ammunition(Subtype::ThrowingWeapon, 1), 20, 10, 0, false, {}, {kCannotUse}, false},
-    TownUseCase{"Scroll",                    korvo::test::simpleItem(Category::Scroll, "Scroll"), 20, 10, 0, false, {}, {kCannotUse}, false},
-    TownUseCase{"Ore",                       korvo::test::simpleItem(Category::Ore, "Rock"),      20, 10, 0, false, {}, {kCannotUse}, false},
-    TownUseCase{"ShieldWithoutUseShield",    kShield,   20, 10, 0, false, {},            {kCannotUse},              false},
-    TownUseCase{"ShieldWithUseShield",       kShield,   20, 10, 0, true,  {},            {},                        true},
-    TownUseCase{"EmptySlotDoesNothing",      Item{},    20, 10, 0, false, {},            {},                        false}),
+                {"It cures nothing you have. Use it anyway?"}, kDeclined},
+    TownUseCase{"ACureTakenAnywaySaysNothing", kAntidote, 20, 10, 0, false, {Answer::Yes},
+                {"It cures nothing you have. Use it anyway?"}, kUsed},
+    TownUseCase{"ThrowingWeapon",            korvo::test::ammunition(Subtype::ThrowingWeapon, 1), 20, 10, 0, false, {}, {kCannotUse}, kCannot},
+    TownUseCase{"Scroll",                    korvo::test::simpleItem(Category::Scroll, "Scroll"), 20, 10, 0, false, {}, {kCannotUse}, kCannot},
+    TownUseCase{"Ore",                       korvo::test::simpleItem(Category::Ore, "Rock"),      20, 10, 0, false, {}, {kCannotUse}, kCannot},
+    TownUseCase{"ShieldWithoutUseShield",    kShield,   20, 10, 0, false, {},            {kCannotUse},              kCannot},
+    TownUseCase{"ShieldWithUseShield",       kShield,   20, 10, 0, true,  {},            {},                        kUsed},
+    TownUseCase{"EmptySlotDoesNothing",      Item{},    20, 10, 0, false, {},            {},                        TownRefusal::EmptySlot}),
     korvo::test::CaseName{});
 // clang-format on
 
 TEST(Inventory, NoTownUseOutsideTheTenSlots) {
     Character hero;
     ScriptedPrompt prompt;
-    EXPECT_FALSE(useInTown(hero, -1, prompt));
-    EXPECT_FALSE(useInTown(hero, 10, prompt));
+    EXPECT_EQ(useInTown(hero, -1, prompt).refusal, TownRefusal::NoSuchOffer);
+    EXPECT_EQ(useInTown(hero, 10, prompt).refusal, TownRefusal::NoSuchOffer);
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST(Inventory, AWeaponThatMustClearAHandIntoAFullInventoryIsRefusedForRoom) {
+    Character hero;
+    hero.equipment[Slot::LeftHand] = korvo::test::launcher(0);
+    for (Item& item : hero.inventory) {
+        item = korvo::test::simpleItem(Category::Ore, "Rock");
+    }
+    hero.inventory[0] = korvo::test::weapon("Short Sword");
+    const Character before = hero;
+    ScriptedPrompt prompt;
+
+    const TownAnswer answer = useInTown(hero, 0, prompt);
+
+    EXPECT_EQ(answer.refusal, TownRefusal::NoRoom);
+    EXPECT_EQ(answer.text, "You don't have room in inventory.");
+    EXPECT_EQ(prompt.texts(), Texts{"You don't have room in inventory."});  // told once
+    EXPECT_EQ(hero, before);
+}
+
+// Columns: the ailments cured, the line told.
+struct CuredCase {
+    AilmentSet cured;
+    const char* text;
+};
+
+TEST(Inventory, CuredTextNamesEveryAilmentCured) {
+    const CuredCase cases[] = {
+        {0, ""},
+        {Ailment::Toad, "You are cured of toad."},
+        {Ailment::Poison | Ailment::Curse, "You are cured of poison and curse."},
+        {Ailment::Poison | Ailment::Venom | Ailment::Illness,
+         "You are cured of poison, venom and illness."},
+    };
+    for (const CuredCase& c : cases) {
+        EXPECT_EQ(curedText(c.cured), c.text) << c.cured;
+    }
 }
 
 }  // namespace

@@ -94,9 +94,11 @@ TEST(Lessons, QuotedPriceFromTheShownPowChargedFromTheBase) {
     hero.equipment[Slot::RightHand] = sword;
     ScriptedPrompt prompt({Answer::Yes});
 
-    offerStatisticStep(hero, Statistic::Pow, prompt);
+    const TownAnswer answer = offerStatisticStep(hero, Statistic::Pow, prompt);
 
     EXPECT_EQ(prompt.texts(), Texts{"Use 36 points to gain 1 Pow?"});
+    EXPECT_TRUE(answer.isDone());
+    EXPECT_EQ(answer.amount, 9);  // what was charged, not what was quoted
     EXPECT_EQ(hero.points, 31);
     EXPECT_EQ(hero.pow, 3);
 }
@@ -111,7 +113,8 @@ TEST(Lessons, AQuoteWithinReachButABaseStepBeyondItChangesNothing) {
     hero.equipment[Slot::FirstAccessory] = cursedRing;
     ScriptedPrompt prompt({Answer::Yes});
 
-    offerStatisticStep(hero, Statistic::Pow, prompt);
+    EXPECT_EQ(offerStatisticStep(hero, Statistic::Pow, prompt).refusal,
+              TownRefusal::NotEnoughPoints);
 
     EXPECT_EQ(prompt.texts(), Texts{"Use 9 points to gain 1 Pow?"});
     EXPECT_EQ(hero.points, 100);
@@ -121,7 +124,7 @@ TEST(Lessons, AQuoteWithinReachButABaseStepBeyondItChangesNothing) {
 TEST(Lessons, AbilityAtExactCostAskedThenLearned) {
     Character hero;
     ScriptedPrompt prompt({Answer::Yes});
-    offerAbility(hero, Ability::Magic, prompt);
+    EXPECT_EQ(offerAbility(hero, Ability::Magic, prompt).amount, 40);
     EXPECT_EQ(prompt.texts(), Texts{"Use 40 points to learn Magic?"});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
     EXPECT_TRUE(hero.hasAbility(Ability::Magic));
@@ -131,7 +134,9 @@ TEST(Lessons, AbilityAtExactCostAskedThenLearned) {
 TEST(Lessons, AbilityRefusedWithoutIcon) {
     Character hero;
     ScriptedPrompt prompt;
-    offerAbility(hero, Ability::Chemist, prompt);
+    const TownAnswer answer = offerAbility(hero, Ability::Chemist, prompt);
+    EXPECT_EQ(answer.refusal, TownRefusal::NotEnoughPoints);
+    EXPECT_EQ(answer.text, "You need 350 points to learn Chemist.");
     EXPECT_EQ(prompt.texts(), Texts{"You need 350 points to learn Chemist."});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::None);
     EXPECT_FALSE(hero.hasAbility(Ability::Chemist));
@@ -143,8 +148,8 @@ TEST(Lessons, LearnedThingsAskNothing) {
     hero.abilities[abilityIndex(Ability::Sense)] = 1;
     hero.spells[0][4] = 1;
     ScriptedPrompt prompt;
-    offerAbility(hero, Ability::Sense, prompt);
-    offerSpell(hero, 0, 4, prompt);
+    EXPECT_EQ(offerAbility(hero, Ability::Sense, prompt).refusal, TownRefusal::AlreadyLearned);
+    EXPECT_EQ(offerSpell(hero, 0, 4, prompt).refusal, TownRefusal::AlreadyLearned);
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_EQ(hero.points, 40);
 }
@@ -153,9 +158,9 @@ TEST(Lessons, SpellsAskWithTheirNames) {
     Character hero;
     hero.points = 100;
     ScriptedPrompt prompt({Answer::No});
-    offerSpell(hero, 3, 3, prompt);  // 800 points
-    offerSpell(hero, 1, 7, prompt);  // 200 points
-    offerSpell(hero, 0, 0, prompt);  // 20 points, declined
+    offerSpell(hero, 3, 3, prompt);                                            // 800 points
+    offerSpell(hero, 1, 7, prompt);                                            // 200 points
+    EXPECT_EQ(offerSpell(hero, 0, 0, prompt).refusal, TownRefusal::Declined);  // 20 points
     EXPECT_EQ(prompt.texts(),
               (Texts{"You need 800 points to learn Tectonic Slam.",
                      "You need 200 points to learn Meteor.", "Use 20 points to learn Fireball?"}));

@@ -33,6 +33,25 @@ TEST(GameRandom, StaysWithinTheGamesRange) {
     }
 }
 
+TEST(GameRandom, SkippingLandsWhereRollingWould) {
+    for (const std::uint64_t rolls : {0ULL, 1ULL, 2ULL, 3ULL, 15ULL, 1000ULL, 65537ULL}) {
+        GameRandom rolled(77);
+        for (std::uint64_t roll = 0; roll < rolls; ++roll) {
+            rolled.rand();
+        }
+        GameRandom skipped(77);
+        skipped.skip(rolls);
+        EXPECT_EQ(skipped.rand(), rolled.rand()) << rolls;
+        EXPECT_EQ(skipped.rand(), rolled.rand()) << rolls;
+    }
+}
+
+TEST(ScriptedRandom, SkippingTakesTheRolls) {
+    ScriptedRandom random({1, 2, 3});
+    random.skip(2);
+    EXPECT_EQ(random.rand(), 3);
+}
+
 TEST(RandomBelow, TakesTheRemainderOfOneRoll) {
     ScriptedRandom random({17, 32767});
     EXPECT_EQ(random.below(5), 2);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "Prompt.h"
 #include "TestItems.h"
 #include "town/Shop.h"
@@ -22,7 +23,9 @@ TEST(Shop, BuyingWithExactlyEnoughMoneyLeavesNothing) {
     Character hero;
     hero.money = 30;
     ScriptedPrompt prompt({Answer::Yes});
-    offerPurchase(hero, test::weapon("Short Sword"), prompt);
+    const TownAnswer answer = offerPurchase(hero, test::weapon("Short Sword"), prompt);
+    EXPECT_TRUE(answer.isDone());
+    EXPECT_EQ(answer.amount, 30);
     EXPECT_EQ(prompt.texts(), Texts{"Buy Short Sword for 30?"});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
     EXPECT_EQ(hero.money, 0);
@@ -33,7 +36,9 @@ TEST(Shop, TooLittleMoneyIsRefusedAfterTheQuestion) {
     Character hero;
     hero.money = 29;
     ScriptedPrompt prompt({Answer::Yes});
-    offerPurchase(hero, test::weapon("Short Sword"), prompt);
+    const TownAnswer answer = offerPurchase(hero, test::weapon("Short Sword"), prompt);
+    EXPECT_EQ(answer.refusal, TownRefusal::NotEnoughMoney);
+    EXPECT_EQ(answer.text, "You don't have enough money.");
     EXPECT_EQ(prompt.texts(), (Texts{"Buy Short Sword for 30?", "You don't have enough money."}));
     EXPECT_EQ(prompt.shown()[1].icon, Icon::None);
     EXPECT_EQ(hero.money, 29);
@@ -44,7 +49,8 @@ TEST(Shop, DecliningChangesNothing) {
     Character hero;
     const Character before = hero;
     ScriptedPrompt prompt({Answer::No});
-    offerPurchase(hero, test::weapon("Short Sword"), prompt);
+    EXPECT_EQ(offerPurchase(hero, test::weapon("Short Sword"), prompt).refusal,
+              TownRefusal::Declined);
     EXPECT_EQ(hero, before);
 }
 
@@ -58,18 +64,71 @@ TEST(Shop, AFullInventoryRefusesWithTheReasonButTakesAMatchingStack) {
     ScriptedPrompt prompt({Answer::Yes, Answer::Yes});
 
     const Character before = hero;
-    offerPurchase(hero, test::weapon("Short Sword"), prompt);
+    EXPECT_EQ(offerPurchase(hero, test::weapon("Short Sword"), prompt).refusal,
+              TownRefusal::NoRoom);
     EXPECT_EQ(hero, before);
     EXPECT_EQ(prompt.texts(),
               (Texts{"Buy Short Sword for 30?", "You don't have room in inventory."}));
     EXPECT_EQ(prompt.shown()[1].icon, Icon::Stop);
 
     Item arrows = test::ammunition(7, 10, 2);
-    offerPurchase(hero, arrows, prompt);
+    EXPECT_TRUE(offerPurchase(hero, arrows, prompt).isDone());
     EXPECT_EQ(hero.inventory[6].sides, 22);
     EXPECT_EQ(hero.money, 80);
     EXPECT_EQ(prompt.shown().size(), 3u);  // the stack merges: no refusal
 }
+
+TEST(Shop, AFreeItemThatFindsNoRoomIsNotBought) {
+    Character hero;
+    for (Item& item : hero.inventory) {
+        item = test::simpleItem(Category::Ore, "Rock");
+    }
+    ScriptedPrompt prompt({Answer::Yes});
+    const TownAnswer answer = offerPurchase(hero, pricedAt(0), prompt);
+    EXPECT_FALSE(answer.isDone());
+    EXPECT_EQ(answer.refusal, TownRefusal::NoRoom);
+}
+
+// Columns: what fills the inventory besides slot 6, what slot 6 holds, the item browsed, whether
+// Browse goes on to the card (otherwise kNoRoomText is told at once).
+struct BrowseCase {
+    const char* what;
+    Item slotSix;
+    Item browsed;
+    bool goesOn;
+};
+
+class Browsing : public ::testing::TestWithParam<BrowseCase> {};
+
+TEST_P(Browsing, RefusesAFullInventoryBeforeTheCard) {
+    const BrowseCase& c = GetParam();
+    Character hero;
+    for (Item& item : hero.inventory) {
+        item = test::simpleItem(Category::Ore, "Rock");
+    }
+    hero.inventory[6] = c.slotSix;
+    const Character before = hero;
+    ScriptedPrompt prompt;
+
+    const TownAnswer answer = offerBrowse(hero, c.browsed, prompt);
+
+    EXPECT_EQ(answer.isDone(), c.goesOn);
+    EXPECT_EQ(prompt.texts(), c.goesOn ? Texts{} : Texts{"You don't have room in inventory."});
+    if (!c.goesOn) {
+        EXPECT_EQ(prompt.shown()[0].icon, Icon::Stop);
+        EXPECT_EQ(answer.refusal, TownRefusal::NoRoom);
+    }
+    EXPECT_EQ(hero, before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shop, Browsing, ::testing::Values(
+    BrowseCase{"Full",                   test::simpleItem(Category::Ore, "Rock"), test::weapon("Short Sword"),     false},
+    BrowseCase{"OneEmptySlot",           Item{},                                  test::weapon("Short Sword"),     true},
+    BrowseCase{"AStackItJoins",          test::ammunition(7, 12, 2),              test::ammunition(7, 10, 2),      true},
+    BrowseCase{"AStackOfAnotherPrice",   test::ammunition(7, 12, 3),              test::ammunition(7, 10, 2),      false}),
+    test::CaseName{});
+// clang-format on
 
 // Columns: the item's price, the offer.
 struct OfferCase {
@@ -92,7 +151,7 @@ TEST(Shop, SellingEmptiesTheSlotAndPays) {
     hero.inventory[3] = test::ammunition(7, 12, 2);
     hero.inventory[3].name = "Arrows";
     ScriptedPrompt prompt({Answer::Ok});
-    offerSale(hero, 3, prompt);
+    EXPECT_EQ(offerSale(hero, 3, prompt).amount, 12);
     EXPECT_EQ(prompt.texts(), Texts{"I'll give 12 for 12 Arrows."});
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::OkCancel);
     EXPECT_EQ(hero.money, 62);
@@ -104,7 +163,7 @@ TEST(Shop, CancellingASaleKeepsTheItem) {
     hero.inventory[0] = pricedAt(10);
     const Character before = hero;
     ScriptedPrompt prompt({Answer::Cancel});
-    offerSale(hero, 0, prompt);
+    EXPECT_EQ(offerSale(hero, 0, prompt).refusal, TownRefusal::Declined);
     EXPECT_EQ(hero, before);
 }
 
@@ -112,8 +171,9 @@ TEST(Shop, ItemsWorthNothingAreNotOffered) {
     Character hero;
     hero.inventory[1] = pricedAt(0);
     ScriptedPrompt prompt;
-    offerSale(hero, 0, prompt);  // the empty slot
-    offerSale(hero, 1, prompt);
+    EXPECT_EQ(offerSale(hero, 0, prompt).refusal, TownRefusal::EmptySlot);
+    EXPECT_EQ(offerSale(hero, 1, prompt).refusal, TownRefusal::WorthNothing);
+    EXPECT_EQ(offerSale(hero, 10, prompt).refusal, TownRefusal::NoSuchOffer);
     EXPECT_TRUE(prompt.shown().empty());
 }
 

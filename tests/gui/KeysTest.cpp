@@ -23,6 +23,7 @@
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
 #include "battle/SpoilsDialog.h"
+#include "screens/InventoryDialog.h"
 #include "screens/StatusDialog.h"
 #include "town/ShopDialog.h"
 #include "ui/ChoiceKeys.h"
@@ -33,6 +34,7 @@
 namespace korvo::gui {
 namespace {
 
+using test::boxSays;
 using test::inFront;
 using test::KeyboardPlayer;
 
@@ -339,6 +341,97 @@ TEST(KeyboardBack, ABoxThatStoodOverNoWindowGivesItToTheLastWindowUsed) {
     MessageBoxPrompt().tell("You have no room for Goblin Ring, so you get 40 for it.", Icon::None);
     EXPECT_EQ(boxParent, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &menu; }));
+}
+
+// A town screen played with the game's own message boxes, closed by the keys.
+struct TownBoxes {
+    TownBoxes() { panel.attach(hero, PanelSide::Hero); }
+    Character hero;
+    MessageBoxPrompt boxes;
+    ScriptedRandom random;  // nothing in town rolls here
+    StatusPanel panel;
+    Session session{hero, boxes, random, {}, panel};
+    KeyboardPlayer player;
+};
+
+// Columns: the medicine in slot 0, the hero's ailments, the line told, the ailments left.
+struct TownCureCase {
+    const char* what;
+    Item medicine;
+    AilmentSet ailments;
+    QString line;
+    AilmentSet left;
+};
+
+Item named(Item item, std::string name) {
+    item.name = std::move(name);
+    return item;
+}
+
+TEST(TownAnswerKeys, ACureUsedFromTheInventorySaysWhatItCured) {
+    const Item snakeroot =
+        named(korvo::test::medicine(0, 0, Ailment::Poison | Ailment::Venom), "Snakeroot");
+    const Item panacea =
+        named(korvo::test::medicine(
+                  10, 5, Ailment::Poison | Ailment::Curse | Ailment::Sleep | Ailment::Illness),
+              "Panacea");
+    const TownCureCase cases[] = {
+        {"Snakeroot", snakeroot, Ailment::Venom | Ailment::Toad, "You are cured of venom.",
+         Ailment::Toad},
+        {"Panacea", panacea, Ailment::Poison | Ailment::Illness,
+         "You are cured of poison and illness.", 0},
+    };
+    for (const TownCureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TownBoxes town;
+        town.hero.maxHp = 20;
+        town.hero.hp = 20;
+        town.hero.ailments = c.ailments;
+        town.hero.inventory[0] = c.medicine;
+        InventoryDialog inventory(town.session);
+        inventory.setModal(true);
+        inventory.show();
+        town.player.then("the inventory", inFront<InventoryDialog>(), [](QWidget* front) {
+            QTest::keyClick(front->focusWidget(), Qt::Key_U, Qt::AltModifier);
+        });
+        town.player.then("what the cure cured", boxSays(c.line),
+                         [](QWidget* front) { QTest::keyClick(front, Qt::Key_Return); });
+        town.player.then("the inventory again", inFront<InventoryDialog>(), [](QWidget* front) {
+            QTest::keyClick(front->focusWidget(), Qt::Key_Escape);
+        });
+        playUntil(town.player, [&] { return !inventory.isVisible(); });
+
+        EXPECT_EQ(town.player.boxes(), QStringList{c.line});
+        EXPECT_EQ(town.hero.ailments, c.left);
+        EXPECT_TRUE(town.hero.inventory[0].isEmpty());
+    }
+}
+
+TEST(TownAnswerKeys, BrowseWithAFullInventorySaysSoBeforeTheCardAndTheQuestion) {
+    std::vector<Item> items(33, korvo::test::accessory("Filler", 1, 1));
+    items[0] = Item{};
+    items[1] = korvo::test::weapon("Short Sword");
+    korvo::test::ScopedItemDatabase database(items);
+    TownBoxes town;
+    town.hero.money = 100;
+    for (Item& item : town.hero.inventory) {
+        item = korvo::test::simpleItem(Category::Ore, "Rock");
+    }
+    const Character before = town.hero;
+    ShopDialog shop(town.session);
+    shop.setModal(true);
+    shop.show();
+    // Enter presses Browse; the refusal comes before any card or question.
+    town.player.then("the shop", inFront<ShopDialog>(),
+                     [](QWidget* front) { QTest::keyClick(front->focusWidget(), Qt::Key_Return); });
+    town.player.then("the refusal", boxSays("You don't have room in inventory."),
+                     [](QWidget* front) { QTest::keyClick(front, Qt::Key_Return); });
+    town.player.then("the shop again", inFront<ShopDialog>(),
+                     [](QWidget* front) { QTest::keyClick(front->focusWidget(), Qt::Key_Escape); });
+    playUntil(town.player, [&] { return !shop.isVisible(); });
+
+    EXPECT_EQ(town.player.boxes(), QStringList{"You don't have room in inventory."});
+    EXPECT_EQ(town.hero, before);
 }
 
 }  // namespace

@@ -375,14 +375,12 @@ TEST_F(WholeVisit, AfterAFallEnterTakesTheHeroBackToTheLastSaveAndPlayGoesOn) {
     EXPECT_EQ(savegame(), before);
 }
 
-TEST_F(WholeVisit, AFullInventoryRefusesAPurchaseAndSaysWhy) {
+// Browse says it at once: no card and no question before the refusal.
+TEST_F(WholeVisit, AFullInventoryRefusesBrowsingAndSaysWhy) {
     saveArmedAnn(true);
     choose(MainMenuDialog::Shop, 'S');
     player.then("the shop", inFront<ShopDialog>(),
                 [](QWidget* shop) { QTest::keyClick(shop, Qt::Key_Return); });
-    player.then("the knife's page", inFront<ItemInfoDialog>(),
-                [](QWidget* page) { QTest::keyClick(page, Qt::Key_Return); });
-    answer("Buy Knife for 20?");
     answer("You don't have room in inventory.");
     player.then("the shop again", inFront<ShopDialog>(),
                 [](QWidget* shop) { QTest::keyClick(shop, Qt::Key_Escape); });
@@ -392,8 +390,8 @@ TEST_F(WholeVisit, AFullInventoryRefusesAPurchaseAndSaysWhy) {
     exitWithoutSaving();
 
     play(1);
-    EXPECT_EQ(player.boxes(), (QStringList{"Buy Knife for 20?", "You don't have room in inventory.",
-                                           "Save your game?"}));
+    EXPECT_EQ(player.boxes(),
+              (QStringList{"You don't have room in inventory.", "Save your game?"}));
     EXPECT_EQ(moneyAfterwards, 50);
 }
 

@@ -367,6 +367,36 @@ TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
     }
 }
 
+// ---- The town's answers ----
+
+// The town counts what the game's operations say they did. A free item refused for want of room
+// is not bought (a career once asked for it for ever); an ability known already counts as
+// learned, and is not noted again.
+TEST(CareerTown, CountsOnlyWhatTheGameDid) {
+    std::vector<Item> items = townItems();
+    items[3].value = 0;  // a free Herb Poultice
+    ScopedItemDatabase database(items);
+    const sim::StockPlace poultice{ShopStock::Healing, 0};
+    Character hero;
+    Item letter = test::simpleItem(Category::Scroll, "Letter");
+    letter.value = 0;
+    hero.inventory.fill(letter);
+    hero.abilities[static_cast<std::size_t>(abilityIndex(Ability::Sense))] = 1;
+    std::vector<std::string> events;
+    sim::Town town(hero, &events);
+
+    EXPECT_FALSE(town.buy(poultice));
+    EXPECT_TRUE(town.learn(Ability::Sense));
+    EXPECT_FALSE(town.learn(Ability::Chemist));  // 350 points of 40
+    EXPECT_FALSE(town.sell(0));                  // a letter is worth nothing
+    hero.inventory[4] = Item{};
+    EXPECT_TRUE(town.buy(poultice));
+    EXPECT_TRUE(town.use(4));
+
+    EXPECT_EQ(events, (std::vector<std::string>{"buy Herb Poultice for 0", "use Herb Poultice"}));
+    EXPECT_EQ(town.bought(), std::set<int>{3});
+}
+
 // ---- Whole careers ----
 
 // Every purchase, training and battle of three fights against harmless rats, each line checked

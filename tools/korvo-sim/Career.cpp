@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "CommandLineTool.h"
@@ -11,7 +12,7 @@
 #include "SimSeams.h"
 #include "battle/BattleScreen.h"
 #include "battle/Visit.h"
-#include "data/OpponentDatabase.h"
+#include "battle/VisitOpponents.h"
 
 namespace korvo::sim {
 
@@ -27,6 +28,29 @@ Fight fightWith(Policy& policy, Character& hero, Character& opponent, Random& ra
     return fightOut(battle, Ticking::ToNextEvent,
                     [&policy](Battle& fought) { policy.act(fought); });
 }
+
+// A visit played by the policy: the group from the climb so far, the battle, the spoils.
+class PolicyVisit final : public VisitPlayer {
+public:
+    PolicyVisit(Policy& policy, const Climb& climb, int battle, Random& random)
+        : policy_(policy), climb_(climb), battle_(battle), random_(random) {}
+
+    int chooseGroup() override { return policy_.chooseGroup(climb_, battle_); }
+    void fight(Character& hero, Character& opponent) override {
+        ticks_ = fightWith(policy_, hero, opponent, random_).ticks;
+    }
+    int chooseSpoils(const Character& hero, const Character& opponent) override {
+        return policy_.chooseSpoils(hero, opponent);
+    }
+    int ticks() const { return ticks_; }
+
+private:
+    Policy& policy_;
+    const Climb& climb_;
+    int battle_;
+    Random& random_;
+    int ticks_ = 0;
+};
 
 std::string battleLine(int battle, int group, const Character& opponent, bool won, bool fell) {
     return "battle " + std::to_string(battle) + ": " +
@@ -53,32 +77,31 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
     Character saved = hero;
     int reloadsInARow = 0;
     int sinceSave = 0;
-    std::vector<Character> visitOpponents = opponents;
+    ReadOpponents visitOpponents(opponents);
+    ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     Town town(hero, settings.events);
     Climb climb;
     for (int battle = 0; battle < settings.battles; ++battle) {
         policy.prepare(town);
-        const int group = policy.chooseGroup(climb, battle);
-        rollOreSizes(visitOpponents, random);
-        Character opponent =
-            visitOpponents.at(static_cast<std::size_t>(drawOpponentEntry(group, random)));
-        const Fight fight = fightWith(policy, hero, opponent, random);
-        record.ticks += fight.ticks;
+        PolicyVisit player(policy, climb, battle, random);
+        const VisitOutcome visit = playVisit(hero, visitOpponents, player, random, prompt);
+        if (visit.end == VisitOutcome::End::NotFought) {
+            throw std::logic_error("the policy chose no group to fight");
+        }
+        const int group = visit.group;
+        const Character& opponent = visit.opponent;
+        record.ticks += player.ticks();
         ++record.battles;
         ++record.fights[static_cast<std::size_t>(group)];
         ++sinceSave;
-        const bool won = opponentBeaten(opponent);
-        if (won) {
-            payPoints(hero, opponent);
-            takeSpoils(hero, opponent, policy.chooseSpoils(hero, opponent));
-        }
+        const bool won = visit.end == VisitOutcome::End::Won;
         if (won && record.firstVictory == 0) {
             record.firstVictory = battle + 1;
         }
         if (won && battle < 10) {
             ++record.winsOfFirstTen;
         }
-        const bool fell = hero.hp == 0;
+        const bool fell = visit.fell;
         if (settings.events != nullptr) {
             settings.events->push_back(battleLine(battle + 1, group, opponent, won, fell));
         }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "town/Inventory.h"
 #include "town/Lessons.h"
 
 namespace korvo::sim {
@@ -25,31 +26,29 @@ void Town::note(std::string line) {
 
 bool Town::buy(StockPlace place) {
     const Item item = shopItem(place.stock, place.button);
-    const int money = hero_.money;
-    offerPurchase(hero_, item, prompt_);
-    if (hero_.money == money && item.price() != 0) {
+    const TownAnswer answer = offerPurchase(hero_, item, prompt_);
+    if (!answer.isDone()) {
         return false;
     }
     bought_.insert(
         SHOP_STOCK[static_cast<std::size_t>(place.stock)][static_cast<std::size_t>(place.button)]);
-    note("buy " + item.displayName() + " for " + std::to_string(money - hero_.money));
+    note("buy " + item.displayName() + " for " + std::to_string(answer.amount));
     return true;
 }
 
 bool Town::sell(int slot) {
-    const Item item = hero_.inventory.at(static_cast<std::size_t>(slot));
-    const int money = hero_.money;
-    offerSale(hero_, slot, prompt_);
-    if (hero_.inventory.at(static_cast<std::size_t>(slot)) == item) {
+    const std::string name = hero_.inventory.at(static_cast<std::size_t>(slot)).displayName();
+    const TownAnswer answer = offerSale(hero_, slot, prompt_);
+    if (!answer.isDone()) {
         return false;
     }
-    note("sell " + item.displayName() + " for " + std::to_string(hero_.money - money));
+    note("sell " + name + " for " + std::to_string(answer.amount));
     return true;
 }
 
 bool Town::use(int slot) {
     const std::string name = hero_.inventory.at(static_cast<std::size_t>(slot)).displayName();
-    if (!hero_.useOrEquip(slot, prompt_)) {
+    if (!useInTown(hero_, slot, prompt_).isDone()) {
         return false;
     }
     note("use " + name);
@@ -72,50 +71,43 @@ bool Town::buyAndUse(StockPlace place) {
 }
 
 bool Town::cure(Cure cure) {
-    const int price = curePrice(hero_, cure);
-    if (price > hero_.money) {
+    const TownAnswer answer = buyCure(hero_, cure, prompt_);
+    if (!answer.isDone()) {
         return false;
     }
-    buyCure(hero_, cure, prompt_);
     note(std::string(CURE_LABELS[static_cast<std::size_t>(cure)]) + " for " +
-         std::to_string(price));
+         std::to_string(answer.amount));
     return true;
 }
 
 bool Town::train(Statistic statistic) {
-    const int points = hero_.points;
-    const int before = hero_.baseStatistic(statistic);
-    offerStatisticStep(hero_, statistic, prompt_);
-    if (hero_.baseStatistic(statistic) == before) {
+    const TownAnswer answer = offerStatisticStep(hero_, statistic, prompt_);
+    if (!answer.isDone()) {
         return false;
     }
     note("train " + std::string(statisticLabel(statistic)) + " for " +
-         std::to_string(points - hero_.points));
+         std::to_string(answer.amount));
+    return true;
+}
+
+// A lesson known already counts as learned, and is not noted again.
+bool Town::learnt(const TownAnswer& answer, std::string_view name) {
+    if (answer.refusal == TownRefusal::AlreadyLearned) {
+        return true;
+    }
+    if (!answer.isDone()) {
+        return false;
+    }
+    note("learn " + std::string(name));
     return true;
 }
 
 bool Town::learn(Ability ability) {
-    if (hero_.hasAbility(ability)) {
-        return true;
-    }
-    offerAbility(hero_, ability, prompt_);
-    if (!hero_.hasAbility(ability)) {
-        return false;
-    }
-    note("learn " + std::string(abilityName(ability)));
-    return true;
+    return learnt(offerAbility(hero_, ability, prompt_), abilityName(ability));
 }
 
 bool Town::learnSpell(int level, int column) {
-    if (hero_.hasSpell(level, column)) {
-        return true;
-    }
-    offerSpell(hero_, level, column, prompt_);
-    if (!hero_.hasSpell(level, column)) {
-        return false;
-    }
-    note("learn " + std::string(spellName(level, column)));
-    return true;
+    return learnt(offerSpell(hero_, level, column, prompt_), spellName(level, column));
 }
 
 }  // namespace korvo::sim

@@ -2,12 +2,14 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Prompt.h"
 #include "model/Character.h"
 #include "town/Apothecary.h"
 #include "town/Shop.h"
+#include "town/TownAnswer.h"
 
 // What a hero does between two fights, done through the game's own operations (the shop, the
 // apothecary, training, learning, the inventory), each answered Yes as a player would answer
@@ -54,6 +56,7 @@ public:
 
 private:
     void note(std::string line);
+    bool learnt(const TownAnswer& answer, std::string_view name);
 
     Character& hero_;
     std::vector<std::string>* events_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Random.h"
+#include "Visit.h"
 
 namespace korvo {
 
@@ -20,7 +21,7 @@ void BattleSide::release() {
 }
 
 bool BattleSide::isDefeated() const {
-    return character_.hp == 0 || character_.hasAilment(Ailment::Death);
+    return hasFallen(character_);
 }
 
 void BattleSide::takeDamage(int n) {

@@ -1,6 +1,11 @@
 #include "Visit.h"
 
+#include <optional>
+#include <utility>
+
+#include "Prompt.h"
 #include "Random.h"
+#include "VisitOpponents.h"
 
 namespace korvo {
 
@@ -23,6 +28,10 @@ int drawOpponentEntry(int group, Random& random) {
     }
     // From the "Robots" on, every group draws from the same fifteen entries.
     return random.below(15);
+}
+
+bool hasFallen(const Character& character) {
+    return character.hp == 0 || character.hasAilment(Ailment::Death);
 }
 
 bool opponentBeaten(const Character& opponent) {
@@ -68,6 +77,42 @@ SpoilsPlace takeSpoils(Character& hero, const Character& opponent, int slot) {
 std::string spoilsPaidText(const Item& item) {
     return "You have no room for " + item.displayName() + ", so you get " +
            std::to_string(item.price()) + " for it.";
+}
+
+VisitOutcome playVisit(Character& hero, OpponentSource& opponents, VisitPlayer& player,
+                       Random& random, Prompt& prompt) {
+    VisitOutcome outcome;
+    outcome.group = player.chooseGroup();
+    if (outcome.group < 0) {
+        return outcome;
+    }
+    std::optional<Character> drawn = opponents.draw(outcome.group, random, prompt);
+    if (!drawn) {
+        return outcome;
+    }
+    outcome.opponent = std::move(*drawn);
+    Character& opponent = outcome.opponent;
+    player.fight(hero, opponent);
+    outcome.fell = hasFallen(hero);
+    if (!opponentBeaten(opponent)) {
+        outcome.end = VisitOutcome::End::NotWon;
+        return outcome;
+    }
+    outcome.end = VisitOutcome::End::Won;
+    // Mended: points withheld and spoils paid out as money went without a word.
+    outcome.pointsWithheld = payPoints(hero, opponent);
+    if (outcome.pointsWithheld != 0) {
+        prompt.tell(pointsWithheldText(outcome.pointsWithheld), Icon::None);
+    } else {
+        outcome.pointsWon = opponent.points;
+    }
+    outcome.spoilsSlot = player.chooseSpoils(hero, opponent);
+    outcome.spoils = takeSpoils(hero, opponent, outcome.spoilsSlot);
+    if (outcome.spoils == SpoilsPlace::Money) {
+        player.heroChanged();
+        prompt.tell(spoilsPaidText(spoilsItem(opponent, outcome.spoilsSlot)), Icon::None);
+    }
+    return outcome;
 }
 
 }  // namespace korvo

@@ -10,6 +10,8 @@
 // pays, and the spoils the hero may take.
 namespace korvo {
 
+class OpponentSource;
+class Prompt;
 class Random;
 
 inline constexpr int kOpponentGroups = 10;
@@ -21,6 +23,10 @@ inline constexpr std::array<std::string_view, kOpponentGroups> OPPONENT_GROUP_NA
 // The opponent-database entry met in `group` (0 to 9), with one roll; -1, without a roll, for a
 // group outside the list.
 int drawOpponentEntry(int group, Random& random);
+
+// Whether a character has fallen: no hp left, or struck by Death whatever the hp. A battle ends
+// when a side falls, and a hero who falls is lost back to the last save.
+bool hasFallen(const Character& character);
 
 // Whether the hero has won: the opponent has no hp left. Kept on purpose: an opponent felled by
 // Death with hp above 0 pays nothing.
@@ -48,5 +54,44 @@ enum class SpoilsPlace { Nothing, Inventory, Money };
 SpoilsPlace takeSpoils(Character& hero, const Character& opponent, int slot);
 // What the player is told when the spoils `item` found no room and was paid out as money.
 std::string spoilsPaidText(const Item& item);
+
+// Whoever plays a visit: the game's screens, or a simulated player.
+class VisitPlayer {
+public:
+    virtual ~VisitPlayer() = default;
+    // The group to fight (0 to 9), or -1 to leave without fighting.
+    virtual int chooseGroup() = 0;
+    // Runs the battle to its end; both characters keep what it did to them.
+    virtual void fight(Character& hero, Character& opponent) = 0;
+    // The spoils slot (0 to 14) taken from the beaten opponent, or -1 for none.
+    virtual int chooseSpoils(const Character& hero, const Character& opponent) = 0;
+    // The hero's money has just changed, before the player is told why.
+    virtual void heroChanged() {}
+};
+
+// How a visit went.
+struct VisitOutcome {
+    enum class End {
+        NotFought,  // no group chosen, or no opponent to meet (the player was told why)
+        Won,        // the opponent has no hp left
+        NotWon,     // lost, spared, or the battle was closed
+    };
+
+    End end = End::NotFought;
+    int group = -1;
+    Character opponent;      // as the battle left it
+    bool fell = false;       // the hero fell: lost back to the last save
+    int pointsWon = 0;       // paid to the hero
+    int pointsWithheld = 0;  // kept back by an illness
+    int spoilsSlot = -1;     // the spoils chosen, or -1
+    SpoilsPlace spoils = SpoilsPlace::Nothing;
+};
+
+// One visit to the Korvo: the group chosen, its opponent drawn, the battle, then for a victory
+// the points (or what the illness withheld) and the spoils (or their price when there is no
+// room), each told to the player as the game tells it. Both a win and a fall may come of the
+// same battle.
+VisitOutcome playVisit(Character& hero, OpponentSource& opponents, VisitPlayer& player,
+                       Random& random, Prompt& prompt);
 
 }  // namespace korvo

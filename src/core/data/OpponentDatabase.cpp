@@ -86,17 +86,23 @@ void rollOreSizes(std::vector<Character>& opponents, Random& random) {
     }
 }
 
-OpponentDatabaseLoad loadOpponentDatabase(const std::filesystem::path& folder, Random& random) {
-    OpponentDatabaseLoad load;
-    OpponentFolderRead read = readOpponentFolder(folder);
+std::optional<LoadFailure> loadFailure(const OpponentFolderRead& read) {
     if (read.fault == OpponentFolderRead::Fault::Missing) {
-        load.failure = LoadFailure{kNoOpponentDatabaseText, Icon::Stop};
-        return load;
+        return LoadFailure{kNoOpponentDatabaseText, Icon::Stop};
     }
     // Mended: a damaged file, or one too short for the Korvo's draw, is refused like one of
     // another version instead of failing a lookup later.
     if (!read.usable()) {
-        load.failure = LoadFailure{kOpponentDatabaseCorruptText, Icon::None};
+        return LoadFailure{kOpponentDatabaseCorruptText, Icon::None};
+    }
+    return std::nullopt;
+}
+
+OpponentDatabaseLoad loadOpponentDatabase(const std::filesystem::path& folder, Random& random) {
+    OpponentDatabaseLoad load;
+    OpponentFolderRead read = readOpponentFolder(folder);
+    load.failure = loadFailure(read);
+    if (load.failure) {
         return load;
     }
     rollOreSizes(read.opponents, random);

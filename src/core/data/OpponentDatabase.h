@@ -59,6 +59,9 @@ struct LoadFailure {
     Icon icon;
 };
 
+// Why the Korvo cannot draw from a folder's OPP.DAT as read, or nothing when it can.
+std::optional<LoadFailure> loadFailure(const OpponentFolderRead& read);
+
 struct OpponentDatabaseLoad {
     RecordList<Character> opponents;     // empty when the load failed
     std::optional<LoadFailure> failure;  // the message to show, when it failed

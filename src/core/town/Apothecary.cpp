@@ -41,10 +41,11 @@ int curePrice(const Character& hero, Cure cure) {
     return std::max(0, rawPrice(hero, cure));
 }
 
-void buyCure(Character& hero, Cure cure, Prompt& prompt) {
-    if (!hero.spendMoney(curePrice(hero, cure))) {
-        prompt.tell("You don't have enough money.", Icon::None);
-        return;
+TownAnswer buyCure(Character& hero, Cure cure, Prompt& prompt) {
+    const int price = curePrice(hero, cure);
+    if (!hero.spendMoney(price)) {
+        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney,
+                                                "You don't have enough money."));
     }
     switch (cure) {
         case Cure::HealHp:
@@ -63,6 +64,7 @@ void buyCure(Character& hero, Cure cure, Prompt& prompt) {
             hero.cureAilments(Ailment::Toad | Ailment::Undead);
             break;
     }
+    return TownAnswer::done(price);
 }
 
 }  // namespace korvo

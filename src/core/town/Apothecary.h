@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "TownAnswer.h"
 #include "model/Character.h"
 
 namespace korvo {
@@ -20,7 +21,8 @@ inline constexpr std::array<std::string_view, kCures> CURE_LABELS = {
 // skill power; a service with nothing to mend costs 0.
 int curePrice(const Character& hero, Cure cure);
 
-// Buys a service at once, or refuses with the game's message when the money is short.
-void buyCure(Character& hero, Cure cure, Prompt& prompt);
+// Buys a service at once, or refuses with the game's message when the money is short. Done,
+// its amount the price paid, also for a service with nothing to mend (it costs 0).
+TownAnswer buyCure(Character& hero, Cure cure, Prompt& prompt);
 
 }  // namespace korvo

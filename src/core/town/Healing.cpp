@@ -4,7 +4,7 @@
 
 namespace korvo {
 
-bool castHealingInTown(Character& hero, int level, Random& random, Prompt& prompt) {
+TownAnswer castHealingInTown(Character& hero, int level, Random& random, Prompt& prompt) {
     // Mended: a cast at full HP spent the MP for nothing without a word.
     const bool mpReach = level >= 0 && level < kSpellLevels &&
                          hero.mp >= SPELL_MP_COST[static_cast<std::size_t>(level)][kHealingColumn];
@@ -13,13 +13,14 @@ bool castHealingInTown(Character& hero, int level, Random& random, Prompt& promp
     if (mpReach && wasted &&
         prompt.askWithDefault(kHealingWastedText, Buttons::YesNo, Icon::Question, Answer::No) !=
             Answer::Yes) {
-        return false;
+        return TownAnswer::refused(TownRefusal::Declined);
     }
+    const int mp = hero.mp;
     if (hero.castHealingSpell(level, random)) {
-        return true;
+        return TownAnswer::done(mp - hero.mp);
     }
-    prompt.tell(kNotEnoughMpText, Icon::Stop);
-    return false;
+    return tell(prompt,
+                TownAnswer::refused(TownRefusal::NotEnoughMp, kNotEnoughMpText, Icon::Stop));
 }
 
 }  // namespace korvo

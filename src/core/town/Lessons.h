@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "TownAnswer.h"
 #include "model/Character.h"
 
 namespace korvo {
@@ -16,12 +17,12 @@ std::string_view statisticLabel(Statistic statistic);
 
 // One step of a statistic, clicked on the hero's status panel. The price quoted is the one from
 // the value the panel shows; the step charges its own price from the base value.
-void offerStatisticStep(Character& hero, Statistic statistic, Prompt& prompt);
+TownAnswer offerStatisticStep(Character& hero, Statistic statistic, Prompt& prompt);
 
 // An ability, clicked on the abilities screen. An ability already learned asks nothing.
-void offerAbility(Character& hero, Ability ability, Prompt& prompt);
+TownAnswer offerAbility(Character& hero, Ability ability, Prompt& prompt);
 
 // A spell, clicked on the spell screen. A spell already learned asks nothing.
-void offerSpell(Character& hero, int level, int column, Prompt& prompt);
+TownAnswer offerSpell(Character& hero, int level, int column, Prompt& prompt);
 
 }  // namespace korvo

@@ -20,39 +20,61 @@ int saleOffer(const Item& item) {
     return worth / 2;
 }
 
-void offerPurchase(Character& hero, const Item& item, Prompt& prompt) {
+bool hasRoomFor(const Character& hero, const Item& item) {
+    for (const Item& held : hero.inventory) {
+        Item slot = held;
+        Item incoming = item;
+        if (slot.isEmpty() || slot.mergeStack(incoming)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TownAnswer offerBrowse(const Character& hero, const Item& item, Prompt& prompt) {
+    // Mended: a full inventory was refused only after the card and the question.
+    if (!hasRoomFor(hero, item)) {
+        return tell(prompt, TownAnswer::refused(TownRefusal::NoRoom, kNoRoomText, Icon::Stop));
+    }
+    return TownAnswer::done();
+}
+
+TownAnswer offerPurchase(Character& hero, const Item& item, Prompt& prompt) {
     const int cost = item.price();
     const std::string question = "Buy " + item.displayName() + " for " + std::to_string(cost) + "?";
     if (prompt.ask(question, Buttons::YesNo, Icon::Question) != Answer::Yes) {
-        return;
+        return TownAnswer::refused(TownRefusal::Declined);
     }
     if (hero.money < cost) {
-        prompt.tell("You don't have enough money.", Icon::None);
-        return;
+        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney,
+                                                "You don't have enough money."));
     }
     if (!hero.addToInventory(item)) {
         // Mended: a purchase that found no room was refused without a word.
-        prompt.tell(kNoRoomText, Icon::Stop);
-        return;
+        return tell(prompt, TownAnswer::refused(TownRefusal::NoRoom, kNoRoomText, Icon::Stop));
     }
     hero.spendMoney(cost);
+    return TownAnswer::done(cost);
 }
 
-void offerSale(Character& hero, int slot, Prompt& prompt) {
+TownAnswer offerSale(Character& hero, int slot, Prompt& prompt) {
     if (slot < 0 || slot >= kInventorySlots) {
-        return;
+        return TownAnswer::refused(TownRefusal::NoSuchOffer);
     }
     Item& item = hero.inventory[static_cast<std::size_t>(slot)];
     if (item.price() == 0) {
-        return;
+        return TownAnswer::refused(item.isEmpty() ? TownRefusal::EmptySlot
+                                                  : TownRefusal::WorthNothing);
     }
     const int offer = saleOffer(item);
     const std::string question =
         "I'll give " + std::to_string(offer) + " for " + item.displayName() + ".";
-    if (prompt.ask(question, Buttons::OkCancel, Icon::Question) == Answer::Ok) {
-        hero.addMoney(offer);
-        item.clear();
+    if (prompt.ask(question, Buttons::OkCancel, Icon::Question) != Answer::Ok) {
+        return TownAnswer::refused(TownRefusal::Declined);
     }
+    hero.addMoney(offer);
+    item.clear();
+    return TownAnswer::done(offer);
 }
 
 }  // namespace korvo

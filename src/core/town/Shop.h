@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "TownAnswer.h"
 #include "model/Character.h"
 
 namespace korvo {
@@ -23,13 +24,20 @@ Item shopItem(ShopStock stock, int button);
 // What the shop pays for an item: half its price, a price of 1 counting as 2.
 int saleOffer(const Item& item);
 
+// Whether `item` would find a place in the hero's inventory: an empty slot, or a stack it joins.
+bool hasRoomFor(const Character& hero, const Item& item);
+
+// Browse on the shop's stock, before the item's card: an item that would find no room is
+// refused at once with kNoRoomText (stop icon), before the card and the question.
+TownAnswer offerBrowse(const Character& hero, const Item& item, Prompt& prompt);
+
 // Asks "Buy %s for %d?" and sells `item` to the hero on Yes: too little money is refused with
-// the game's message; so is a purchase that finds no room in the inventory, and no money is
-// taken.
-void offerPurchase(Character& hero, const Item& item, Prompt& prompt);
+// the game's message; so is a purchase that finds no room in the inventory (a free item too),
+// and no money is taken. Done, its amount the price paid, only when the item was stored.
+TownAnswer offerPurchase(Character& hero, const Item& item, Prompt& prompt);
 
 // Offers the sale offer for inventory slot `slot` and buys it on OK. Items worth nothing are
-// not bought and nothing is asked.
-void offerSale(Character& hero, int slot, Prompt& prompt);
+// not bought and nothing is asked. Done, its amount the money received, when the slot was sold.
+TownAnswer offerSale(Character& hero, int slot, Prompt& prompt);
 
 }  // namespace korvo

@@ -168,8 +168,8 @@ void GameApp::carryOut(int choice) {
                 break;
             }
             session_->battleOptions = settings_.battleOptions();
-            visitKorvo(*session_, *menu_);
-            if (hero_->hp == 0) {
+            // Mended: a hero felled by Death with hp left played on instead of falling.
+            if (visitKorvo(*session_, *menu_).fell) {
                 afterFall();
             }
             break;

@@ -2,72 +2,67 @@
 
 #include "BattleDialog.h"
 #include "OpponentSelectDialog.h"
-#include "Prompt.h"
 #include "SpoilsDialog.h"
-#include "battle/Visit.h"
-#include "data/OpponentDatabase.h"
+#include "battle/VisitOpponents.h"
 #include "ui/Session.h"
 
 namespace korvo::gui {
 
 namespace {
 
-// Draws the opponent of `group`, or tells the player why there is none.
-std::optional<Character> drawOpponent(int group, Prompt& prompt, Random& random,
-                                      const std::filesystem::path& gameFolder) {
-    const OpponentDatabaseLoad database = loadOpponentDatabase(gameFolder, random);
-    if (!database.loaded()) {
-        prompt.tell(database.failure->text, database.failure->icon);
-        return std::nullopt;
+// The visit's choices, made in the game's windows over the main menu.
+class VisitWindows final : public VisitPlayer {
+public:
+    VisitWindows(Session& session, QWidget& menu) : session_(session), menu_(menu) {}
+
+    int chooseGroup() override {
+        OpponentSelectDialog select(&menu_);
+        if (select.exec() != QDialog::Accepted) {
+            return -1;
+        }
+        return select.group();
     }
-    return database.opponents.at(drawOpponentEntry(group, random));
-}
+
+    void fight(Character& hero, Character& opponent) override {
+        static_cast<void>(hero);  // the session's hero
+        session_.heroPanel.setTrainingAllowed(false);
+        StatusPanel opponentPanel;
+        opponentPanel.attach(opponent, PanelSide::Opponent);
+        opponentPanel.show();
+        opponentPanel.refresh();
+        menu_.hide();
+        {
+            BattleDialog battle(session_, opponent, opponentPanel, &menu_);
+            battle.exec();
+        }
+        menu_.show();
+        opponentPanel.hide();
+    }
+
+    int chooseSpoils(const Character& hero, const Character& opponent) override {
+        static_cast<void>(hero);
+        SpoilsDialog spoils(opponent, session_.prompt, &menu_);
+        spoils.exec();
+        return spoils.selection();
+    }
+
+    void heroChanged() override { session_.refreshHero(); }
+
+private:
+    Session& session_;
+    QWidget& menu_;
+};
 
 }  // namespace
 
-void visitKorvo(Session& session, QWidget& menu) {
-    StatusPanel& heroPanel = session.heroPanel;
-    Prompt& prompt = session.prompt;
-    Random& random = session.random;
-    Character& hero = session.hero;
-
-    OpponentSelectDialog select(&menu);
-    if (select.exec() != QDialog::Accepted || select.group() < 0) {
-        return;
-    }
-    std::optional<Character> opponent =
-        drawOpponent(select.group(), prompt, random, session.gameFolder);
-    if (!opponent) {
-        return;
-    }
-
-    heroPanel.setTrainingAllowed(false);
-    StatusPanel opponentPanel;
-    opponentPanel.attach(*opponent, PanelSide::Opponent);
-    opponentPanel.show();
-    opponentPanel.refresh();
-    menu.hide();
-    {
-        BattleDialog battle(session, *opponent, opponentPanel, &menu);
-        battle.exec();
-    }
-    menu.show();
-    opponentPanel.hide();
-
-    if (opponentBeaten(*opponent)) {
-        // Mended: points withheld and spoils paid out as money went without a word.
-        if (const int withheld = payPoints(hero, *opponent); withheld != 0) {
-            prompt.tell(pointsWithheldText(withheld), Icon::None);
-        }
-        SpoilsDialog spoils(*opponent, prompt, &menu);
-        spoils.exec();
-        if (takeSpoils(hero, *opponent, spoils.selection()) == SpoilsPlace::Money) {
-            session.refreshHero();
-            prompt.tell(spoilsPaidText(spoilsItem(*opponent, spoils.selection())), Icon::None);
-        }
-    }
-    heroPanel.setTrainingAllowed(true);
+VisitOutcome visitKorvo(Session& session, QWidget& menu) {
+    VisitWindows windows(session, menu);
+    OpponentFolder opponents(session.gameFolder);
+    VisitOutcome outcome =
+        playVisit(session.hero, opponents, windows, session.random, session.prompt);
+    session.heroPanel.setTrainingAllowed(true);
     session.refreshHero();
+    return outcome;
 }
 
 }  // namespace korvo::gui

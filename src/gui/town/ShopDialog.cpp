@@ -113,6 +113,9 @@ void ShopDialog::browseClicked() {
         }
     } else {
         const Item item = shopItem(ShopStock(page), selection());
+        if (!offerBrowse(hero, item, session_.prompt).isDone()) {
+            return;
+        }
         ItemInfoDialog(item, this).exec();
         offerPurchase(hero, item, session_.prompt);
     }
