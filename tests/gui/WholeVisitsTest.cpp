@@ -598,6 +598,20 @@ test::KeyboardPlayer::Ready activeBoxSays(const QString& text) {
     };
 }
 
+// On the main menu, with no window manager to give it the keyboard: waits until it has it, then
+// the choice's mnemonic and Enter.
+void chooseWhereFocused(test::KeyboardPlayer& player, GameApp& game, int choice, Qt::Key mnemonic) {
+    player.then("the menu has the keyboard", menuHasTheKeyboard(game),
+                [mnemonic](QWidget*) { keyWhereFocused(mnemonic, Qt::AltModifier); });
+    player.then(
+        "the choice checked",
+        [&game, choice](QWidget* front) {
+            return menuHasTheKeyboard(game)(front) &&
+                   game.mainMenu()->choiceButton(choice)->isChecked();
+        },
+        [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+}
+
 // The hero's commands are enabled.
 bool heroReady(QWidget* front) {
     auto* battle = qobject_cast<BattleDialog*>(front);
@@ -796,26 +810,10 @@ TEST_F(WholeVisit, EveryBoxAfterABattleGivesTheKeyboardBack) {
     });
     player.then("no room", activeBoxSays("You have no room for Goblin Ring, so you get 40 for it."),
                 [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
-    player.then("the menu", menuHasTheKeyboard(game),
-                [](QWidget*) { keyWhereFocused(Qt::Key_H, Qt::AltModifier); });
-    player.then(
-        "Apothecary checked",
-        [this](QWidget* front) {
-            return menuHasTheKeyboard(game)(front) &&
-                   game.mainMenu()->choiceButton(MainMenuDialog::Apothecary)->isChecked();
-        },
-        [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    chooseWhereFocused(player, game, MainMenuDialog::Apothecary, Qt::Key_H);
     player.then("the apothecary", activeInFront<ApothecaryDialog>(),
                 [](QWidget*) { keyWhereFocused(Qt::Key_Escape); });
-    player.then("the menu after the apothecary", menuHasTheKeyboard(game),
-                [](QWidget*) { keyWhereFocused(Qt::Key_X, Qt::AltModifier); });
-    player.then(
-        "Exit checked",
-        [this](QWidget* front) {
-            return menuHasTheKeyboard(game)(front) &&
-                   game.mainMenu()->choiceButton(MainMenuDialog::Exit)->isChecked();
-        },
-        [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    chooseWhereFocused(player, game, MainMenuDialog::Exit, Qt::Key_X);
     player.then("Save your game?", activeBoxSays("Save your game?"),
                 [](QWidget*) { keyWhereFocused(Qt::Key_N); });
 
