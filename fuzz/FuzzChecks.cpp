@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "CommandLineTool.h"
 #include "KorvoJson.h"
 #include "ToolEntries.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
+#include "model/HeroName.h"
+#include "model/Utf8.h"
+#include "town/Shop.h"
 
 namespace korvo::fuzz {
 
@@ -177,6 +181,75 @@ void checkSimReplay(ByteView input) {
         // Whatever a replay prints is JSON, whatever names the scenario gives.
         requireNoException([&] { static_cast<void>(json::parse(*output)); });
     }
+}
+
+namespace {
+
+// Whether `text` holds a code point that a terminal or a text view would act on or reorder
+// unseen, or a byte that is no UTF-8.
+bool holdsUnseenCodes(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::uint32_t code = 0;
+        const std::size_t length = utf8SequenceAt(text, at, code);
+        if (length == 0 || isControlCharacter(code) || isBidiControl(code)) {
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
+// Answers every question with its first answer and keeps the texts shown.
+class RecordingPrompt final : public Prompt {
+public:
+    Answer ask(std::string_view text, Buttons buttons, Icon) override {
+        texts.emplace_back(text);
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    }
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+void checkNames(ByteView input) {
+    const std::string name(asText(input));
+    // The name rule: a name it takes is a plain file name in the game folder, of text alone.
+    const bool taken = heroNameProblem(name).empty();
+    if (taken) {
+        require(!name.empty() && name.size() <= kMaxHeroNameBytes, "a name of a refused length");
+        require(name.find_first_of("/\\") == std::string::npos, "a name with a path separator");
+        require(!holdsUnseenCodes(name), "a name with a control, a direction mark or no UTF-8");
+        require(savegamePath("game", name).parent_path() == "game",
+                "a name's savegame lies outside the game folder");
+    }
+    // A savegame that stores the name is read back with it exactly when the rule takes it.
+    Character hero;
+    hero.name = name;
+    const Parsed<Character> read = readSavegame(writeSavegame(hero), AfterLastRecord::Refused);
+    require(read.ok() == taken, "the savegame's stored name is held to another rule");
+    require(!read.ok() || read.value().name == name, "a stored name comes back changed");
+
+    // A text for the terminal escapes what could act or hide, and keeps any other text as is.
+    const std::string shown = tool::printable(name);
+    require(!holdsUnseenCodes(shown), "printable text holds a control, a mark or no UTF-8");
+    require(holdsUnseenCodes(name) || shown == name, "printable changed plain text");
+
+    // The shop's questions hold the name's bytes as they are: the screens show them as text.
+    RecordingPrompt prompt;
+    Character buyer;
+    Item item;
+    item.category = Category::Weapon;
+    item.value = 10;
+    item.name = name;
+    offerPurchase(buyer, item, prompt);
+    buyer.inventory[0] = item;
+    offerSale(buyer, 0, prompt);
+    require(prompt.texts.size() >= 2 &&
+                prompt.texts[0] ==
+                    "Buy " + item.displayName() + " for " + std::to_string(item.price()) + "?" &&
+                prompt.texts.back() == "I'll give " + std::to_string(saleOffer(item)) + " for " +
+                                           item.displayName() + ".",
+            "a shop question changed the name");
 }
 
 }  // namespace korvo::fuzz

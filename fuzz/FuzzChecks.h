@@ -16,18 +16,22 @@ void checkOpponentFile(ByteView input);
 void checkSavegame(ByteView input);
 void checkDataBuild(ByteView input);
 void checkSimReplay(ByteView input);
+// The input is a name: the name rule, the savegame's stored name, printable() and the shop's
+// questions.
+void checkNames(ByteView input);
 
 struct FuzzTarget {
     std::string_view name;  // also the name of its corpus folder
     void (*check)(ByteView input);
 };
 
-inline constexpr std::array<FuzzTarget, 5> kFuzzTargets = {{
+inline constexpr std::array<FuzzTarget, 6> kFuzzTargets = {{
     {"item_file", checkItemFile},
     {"opponent_file", checkOpponentFile},
     {"savegame", checkSavegame},
     {"data_build", checkDataBuild},
     {"sim_replay", checkSimReplay},
+    {"names", checkNames},
 }};
 
 }  // namespace korvo::fuzz

@@ -47,7 +47,8 @@ TEST_P(PlantedTemporary, IsReplacedOnlyWhenItIsAStaleFile) {
     folder.write("elsewhere", std::string_view("precious"));
     GetParam().plant(folder);
 
-    EXPECT_EQ(writeFileAtomically(folder / "hero.plr", kNew), GetParam().written);
+    EXPECT_EQ(static_cast<bool>(writeFileAtomically(folder / "hero.plr", kNew)),
+              GetParam().written);
     EXPECT_EQ(folder.read("hero.plr"), GetParam().written ? kNew : kOld);
     EXPECT_EQ(folder.read("elsewhere"), Bytes({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
@@ -117,6 +118,43 @@ INSTANTIATE_TEST_SUITE_P(Files, PathWithoutAFileName,
                                            NoFileNameCase{"Dot", "sub/.", "sub/..tmp"},
                                            NoFileNameCase{"DotDot", "sub/..", "sub/...tmp"}),
                          test::CaseName{});
+
+// Columns: what stands where "OUT" goes, how it is made, and the reason the write gives. The
+// check before the work and the write itself say the same, and nothing is touched.
+struct ReasonCase {
+    const char* what;
+    std::function<void(const TempFolder&)> make;
+    const char* path;
+    const char* reason;
+};
+
+class UnwritableOutput : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(UnwritableOutput, SaysWhy) {
+    TempFolder folder;
+    GetParam().make(folder);
+    const std::filesystem::path path = folder / GetParam().path;
+    const std::filesystem::file_type before = std::filesystem::symlink_status(path).type();
+    EXPECT_EQ(checkWritable(path).failure, GetParam().reason);
+    EXPECT_EQ(writeFileAtomically(path, kNew).failure, GetParam().reason);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, UnwritableOutput, ::testing::Values(
+    ReasonCase{"MissingFolder", [](const TempFolder&) {},                                                             "gone/OUT", "its folder does not exist"},
+    ReasonCase{"FileForAFolder", [](const TempFolder& f) { f.write("file", std::string_view("x")); },                  "file/OUT", "its folder does not exist"},
+    ReasonCase{"Folder",        [](const TempFolder& f) { std::filesystem::create_directory(f / "OUT"); },           "OUT",      "is a folder"},
+    ReasonCase{"Pipe",          [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "OUT").c_str(), 0600), 0); },      "OUT",      "is a pipe"},
+    ReasonCase{"LinkToADevice", [](const TempFolder& f) { std::filesystem::create_symlink("/dev/null", f / "OUT"); }, "OUT",      "is a link to a device"},
+    ReasonCase{"LinkToNothing", [](const TempFolder& f) { std::filesystem::create_symlink(f / "no", f / "OUT"); },    "OUT",      "is a link that leads nowhere"},
+    ReasonCase{"NoFileName",    [](const TempFolder&) {},                                                             "..",       "names no file"}),
+    test::CaseName{});
+// clang-format on
+
+TEST(Files, ADeviceItselfIsNeverWritten) {
+    EXPECT_EQ(checkWritable("/dev/null").failure, "is a device");
+}
 
 // Waits up to ten seconds for the child's word that a save went through.
 bool childSaved(int pipe) {

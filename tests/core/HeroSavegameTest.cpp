@@ -111,6 +111,65 @@ TEST(HeroSavegame, ADamagedSavegameGoneBeforeTheSaveIsNoHindrance) {
     EXPECT_EQ(savegames.save(ann), SaveResult::Saved);
 }
 
+// The player keeps the hero's savegames elsewhere and links them into the game folder: the
+// link stays, as on every save; the damaged bytes are kept beside the link and the new save
+// goes where the link leads.
+TEST(HeroSavegame, ALinkToADamagedSavegameStaysALink) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "mine");
+    folder.write("mine/Ann.plr", kDamaged);
+    std::filesystem::create_symlink(std::filesystem::path("mine") / "Ann.plr", folder / "Ann.plr");
+    HeroSavegame savegames(folder.path());
+    Character ann = named("Ann");
+    ASSERT_EQ(savegames.load(ann), LoadResult::Corrupt);
+    ann.money = 99;
+    ASSERT_EQ(savegames.save(ann), SaveResult::Saved) << savegames.whyNotSaved();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Ann.plr"));
+    EXPECT_EQ(folder.read("Ann.plr.damaged"), bytesOf(kDamaged));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "Ann.plr.damaged"));
+    EXPECT_EQ(savegames.damagedKeptAs(), folder / "Ann.plr.damaged");
+    Character loaded = named("Ann");
+    ASSERT_EQ(loadHero(loaded, folder / "mine"), LoadResult::Loaded);
+    EXPECT_EQ(loaded.money, 99);
+}
+
+TEST(HeroSavegame, WithEveryKeptNameTakenNoneIsNamedAndTheSaveSaysWhy) {
+    TempFolder folder;
+    folder.write("Ann.plr", kDamaged);
+    folder.write("Ann.plr.damaged", std::string_view("kept 1"));
+    for (int number = 2; number <= kMostKeptCopies; ++number) {
+        folder.write("Ann.plr.damaged." + std::to_string(number), std::string_view("kept"));
+    }
+    HeroSavegame savegames(folder.path());
+    Character ann = named("Ann");
+    ASSERT_EQ(savegames.load(ann), LoadResult::Corrupt);
+    EXPECT_EQ(savegames.damagedKeptAs(), std::filesystem::path());
+    EXPECT_EQ(savegames.damagedText(),
+              "A new hero starts. The damaged savegame Ann.plr cannot be kept aside "
+              "(Ann.plr.damaged to Ann.plr.damaged.1000 are all taken), so this hero cannot be "
+              "saved until one of them is moved away.");
+
+    EXPECT_EQ(savegames.save(ann), SaveResult::Failed);
+    EXPECT_EQ(savegames.whyNotSaved(),
+              "The damaged savegame Ann.plr cannot be kept aside: Ann.plr.damaged to "
+              "Ann.plr.damaged.1000 are all taken.");
+    EXPECT_EQ(folder.read("Ann.plr"), bytesOf(kDamaged));
+    EXPECT_EQ(folder.read("Ann.plr.damaged"), bytesOf("kept 1"));
+
+    // Once one is moved away, the next save keeps the damaged savegame there.
+    std::filesystem::remove(folder / "Ann.plr.damaged.500");
+    ASSERT_EQ(savegames.save(ann), SaveResult::Saved) << savegames.whyNotSaved();
+    EXPECT_EQ(folder.read("Ann.plr.damaged.500"), bytesOf(kDamaged));
+}
+
+TEST(HeroSavegame, AFailedWriteSaysWhy) {
+    TempFolder folder;
+    HeroSavegame savegames(folder / "gone");
+    EXPECT_EQ(savegames.save(named("Ann")), SaveResult::Failed);
+    EXPECT_EQ(savegames.whyNotSaved(), "Ann.plr cannot be written: its folder does not exist.");
+}
+
 TEST(HeroSavegame, TheTextSaysWhereTheDamagedSavegameIsKept) {
     EXPECT_EQ(damagedSavegameText("/games/korvo/Ann.plr.damaged"),
               "A new hero starts. The damaged savegame will be kept as "

@@ -116,13 +116,52 @@ TEST(Savegame, SaveAndLoadGiveTheHeroBackWithoutBitWords) {
     EXPECT_EQ(arrows.price(), 24);
 }
 
-TEST(Savegame, StoredNameReplacesTheNameAsked) {
+// Columns: the file the savegame lies in, the name stored in it, a second name for the same file
+// (a hard link stands in for a file system that ignores letter case), the name typed, and the
+// name the hero goes by: the stored one only where it names the very file that was read.
+struct StoredNameCase {
+    const char* what;
+    const char* file;
+    const char* stored;
+    const char* sameFile;
+    const char* typed;
+    const char* heroName;
+};
+
+class StoredName : public ::testing::TestWithParam<StoredNameCase> {};
+
+TEST_P(StoredName, IsTakenOnlyWhereItNamesTheFileRead) {
+    const StoredNameCase& c = GetParam();
     TempFolder folder;
-    folder.write("ann.plr", writeSavegame(namedHero("Ann")));
-    Character hero = namedHero("ann");
+    const Bytes stored = writeSavegame(namedHero(c.stored));
+    folder.write(c.file, stored);
+    if (*c.sameFile != '\0') {
+        std::filesystem::create_hard_link(folder / c.file, folder / c.sameFile);
+    }
+    Character hero = namedHero(c.typed);
     ASSERT_EQ(loadHero(hero, folder.path()), LoadResult::Loaded);
-    EXPECT_EQ(hero.name, "Ann");
+    EXPECT_EQ(hero.name, c.heroName);
+
+    // The save goes back to the file the hero came from, and leaves the others alone.
+    hero.money = 4321;
+    ASSERT_EQ(saveHero(hero, folder.path()), SaveResult::Saved);
+    Character again = namedHero(c.heroName);
+    ASSERT_EQ(loadHero(again, folder.path()), LoadResult::Loaded);
+    EXPECT_EQ(again.money, 4321);
+    if (std::string(c.stored) != c.typed && *c.sameFile == '\0') {
+        EXPECT_FALSE(std::filesystem::exists(folder / (std::string(c.stored) + ".plr")));
+    }
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Savegame, StoredName, ::testing::Values(
+    StoredNameCase{"Same",                      "Ann.plr",  "Ann", "",        "Ann",  "Ann"},
+    StoredNameCase{"CaseOnAFileSystemOfCase",   "ann.plr",  "Ann", "",        "ann",  "ann"},
+    StoredNameCase{"CaseOnAFileSystemWithout",  "ann.plr",  "Ann", "Ann.plr", "ann",  "Ann"},
+    StoredNameCase{"ACopiedSavegame",           "Ann2.plr", "Ann", "",        "Ann2", "Ann2"},
+    StoredNameCase{"ALinkOfAnotherName",        "Ann2.plr", "Ann", "Ann.plr", "Ann2", "Ann2"}),
+    test::CaseName{});
+// clang-format on
 
 TEST(Savegame, HeroWithoutNameIsNeitherWrittenNorRead) {
     TempFolder folder;

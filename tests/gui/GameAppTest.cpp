@@ -240,11 +240,13 @@ TEST_F(GameAppTest, AFailedSaveSaysSoAndKeepsTheGameRunning) {
     std::filesystem::create_directory(folder / "Ann.plr");  // no file can stand there
     ASSERT_TRUE(startAs("Ann"));
     choose(MainMenuDialog::Save);
-    EXPECT_EQ(prompt.texts(), Texts{"Your game could not be saved."});
+    const std::string failed =
+        "Your game could not be saved.\n\nAnn.plr cannot be written: is a folder.";
+    EXPECT_EQ(prompt.texts(), Texts{failed});
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Stop);
     prompt = ScriptedPrompt({Answer::Yes});
     choose(MainMenuDialog::Exit);
-    EXPECT_EQ(prompt.texts(), (Texts{"Save your game?", "Your game could not be saved."}));
+    EXPECT_EQ(prompt.texts(), (Texts{"Save your game?", failed}));
     EXPECT_EQ(finished.count(), 0);
 }
 

@@ -19,6 +19,7 @@ class FreshSettings final : public ::testing::EmptyTestEventListener {
             QSettings::setPath(QSettings::NativeFormat, scope, folder_->path());
             QSettings::setPath(QSettings::IniFormat, scope, folder_->path());
         }
+        qputenv("XDG_CONFIG_HOME", folder_->path().toLocal8Bit());  // GameSettings::filePath()
     }
     void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
 

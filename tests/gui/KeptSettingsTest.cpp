@@ -6,6 +6,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <sys/stat.h>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFile>
@@ -16,10 +17,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "CaseName.h"
 #include "Goblins.h"
 #include "ModalHelpers.h"
 #include "Prompt.h"
@@ -369,6 +373,57 @@ TEST(OptionsDialog, ShowsTheOptionsItIsGivenAndReadsBackTheChoice) {
     options.clockButton(ClockMode::Active)->setChecked(true);
     EXPECT_EQ(options.options(), BattleOptions{});
 }
+
+// Columns: what stands where the options file goes. The game starts at once with the default
+// options, says so in one line on standard error, and leaves the thing alone.
+struct UnreadableOptionsCase {
+    const char* what;
+    void (*make)(const std::filesystem::path& file);
+};
+
+class UnreadableOptionsFile : public ::testing::TestWithParam<UnreadableOptionsCase> {};
+
+TEST_P(UnreadableOptionsFile, GivesTheDefaultsAndIsLeftAlone) {
+    const BattleOptions defaults = GameSettings::load().battleOptions();
+    const std::filesystem::path file = GameSettings::filePath().toStdString();
+    std::filesystem::create_directories(file.parent_path());
+    GetParam().make(file);
+    const auto before = std::filesystem::symlink_status(file).type();
+    const auto size = [&] {
+        std::error_code error;
+        return std::filesystem::file_size(file, error);
+    };
+    const std::uintmax_t sizeBefore = size();
+
+    ::testing::internal::CaptureStderr();
+    GameSettings settings = GameSettings::load();
+    settings.keepLastHero(QStringLiteral("Ann"));
+    settings.keepBattleOptions(defaults);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+    EXPECT_EQ(settings.battleOptions().clock, defaults.clock);
+    EXPECT_EQ(settings.battleOptions().speed, defaults.speed);
+    EXPECT_EQ(settings.lastHero(), QStringLiteral("Ann"));  // for this run
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+    EXPECT_EQ(size(), sizeBefore);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(KeptSettings, UnreadableOptionsFile, ::testing::Values(
+    UnreadableOptionsCase{"Pipe",     [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+    UnreadableOptionsCase{"Folder",   [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+    UnreadableOptionsCase{"Huge",     [](const std::filesystem::path& f) {
+        { std::ofstream(f) << "[battle]\nclock=Wait\n"; }
+        std::filesystem::resize_file(f, 500'000'000);  // sparse: no disk taken
+    }},
+    UnreadableOptionsCase{"JustOverTheLimit", [](const std::filesystem::path& f) {
+        { std::ofstream(f) << "[battle]\nclock=Wait\n"; }
+        std::filesystem::resize_file(f, GameSettings::kMaxFileBytes + 1);
+    }}),
+    korvo::test::CaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace korvo::gui

@@ -129,7 +129,8 @@ bool holdsTerminalControls(const std::string& text) {
             return true;
         }
     }
-    return !json::isUtf8(text) || text.find("\xC2\x9B") != std::string::npos;
+    return !json::isUtf8(text) || text.find("\xC2\x9B") != std::string::npos ||
+           text.find("\xE2\x80\xAE") != std::string::npos;
 }
 
 // Columns: the hostile input korvo-data build is given, and how its text is shown escaped.
@@ -164,20 +165,23 @@ TEST(HostileInput, DuelEscapesTheNamesItPrints) {
     for (Character& opponent : opponents) {
         opponent.name =
             "\x1b]0;owned\x07Rat\xC2\x9B"
-            "2J";
+            "2J\xE2\x80\xAE"
+            "tac\xF6";
         opponent.hp = opponent.maxHp = 1;
     }
     folder.write("OPP.DAT", writeOpponentFile(opponents));
     Character hero;
-    hero.name = "K\xF6rvo";
+    hero.name = "K\xC3\xB6rvo";  // a hero's name is text: the name rule refuses any other
     hero.hp = hero.maxHp = 10;
     folder.write("hero.plr", writeSavegame(hero));
     const Outcome run = test::runProgram(
         kSim, folder, {"duel", "--hero", "hero.plr", "--group", "0", "--battles", "3"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(holdsTerminalControls(run.out)) << run.out;
-    EXPECT_NE(run.out.find("hero: K\\xf6rvo\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(" \\x1b]0;owned\\x07Rat\\u009b2J: won "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("hero: K\xC3\xB6rvo\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" \\x1b]0;owned\\x07Rat\\u009b2J\\u202etac\\xf6: won "),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(HostileInput, NamesThatAreNotUtf8AreWrittenInHexWhereverTheyStand) {
@@ -227,11 +231,14 @@ INSTANTIATE_TEST_SUITE_P(Tools, OutputWithoutAFileName,
                                            NoFileCase{"Folder", "sub/", "sub/.tmp"}),
                          test::CaseName{});
 
-// Columns: what stands at the output path OUT. Only a regular file is replaced: each of these
-// is refused with exit 1 and left as it was.
+// Columns: what stands at the output path OUT, and why it cannot be written. Only a regular file
+// is replaced: each of these is refused with exit 1 and left as it was, by korvo-data's -o and
+// by korvo-sim career's --plot, which refuses it before the first career (a million careers
+// would take days).
 struct StandingCase {
     const char* what;
     void (*make)(const TempFolder&);
+    const char* why;
 };
 
 class OutputThatIsNoRegularFile : public ::testing::TestWithParam<StandingCase> {};
@@ -239,25 +246,93 @@ class OutputThatIsNoRegularFile : public ::testing::TestWithParam<StandingCase> 
 TEST_P(OutputThatIsNoRegularFile, IsRefusedUntouched) {
     TempFolder folder;
     folder.write("items.json", std::string_view("{\"items\": [{}]}"));
+    folder.write("ITEM.DAT", writeItemFile({Item{}}));
+    folder.write("OPP.DAT", writeOpponentFile(std::vector<Character>(kOpponentsNeeded)));
     fs::create_directory(folder / "folder");
     GetParam().make(folder);
     const fs::file_type before = fs::symlink_status(folder / "OUT").type();
-    const Outcome run = test::runProgram(kData, folder, {"build", "items.json", "-o", "OUT"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "OUT: cannot be written\n");
-    EXPECT_EQ(fs::symlink_status(folder / "OUT").type(), before);
-    EXPECT_FALSE(fs::exists(folder / "nowhere"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "OUT.tmp")));
+    const std::vector<std::vector<std::string>> commands = {
+        {kData, "build", "items.json", "-o", "OUT"},
+        {kSim, "career", "--game-dir", ".", "--careers", "1000000", "--plot", "OUT"}};
+    for (const std::vector<std::string>& command : commands) {
+        const Outcome run =
+            test::runProgram(command[0], folder, {command.begin() + 1, command.end()});
+        EXPECT_EQ(run.status, 1) << command[1];
+        EXPECT_EQ(run.err, std::string("OUT: cannot be written: ") + GetParam().why + "\n");
+        EXPECT_EQ(fs::symlink_status(folder / "OUT").type(), before);
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "OUT.tmp")));
+    }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Tools, OutputThatIsNoRegularFile,
     ::testing::Values(
-        StandingCase{"Pipe", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "OUT").c_str(), 0600), 0); }},
-        StandingCase{"LinkToNothing", [](const TempFolder& f) { fs::create_symlink(f / "nowhere", f / "OUT"); }},
-        StandingCase{"LinkToAFolder", [](const TempFolder& f) { fs::create_symlink(f / "folder", f / "OUT"); }},
-        StandingCase{"Folder", [](const TempFolder& f) { fs::create_directory(f / "OUT"); }}),
+        StandingCase{"Pipe", [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "OUT").c_str(), 0600), 0); }, "is a pipe"},
+        StandingCase{"LinkToNothing", [](const TempFolder& f) { fs::create_symlink(f / "nowhere", f / "OUT"); }, "is a link that leads nowhere"},
+        StandingCase{"LinkToAFolder", [](const TempFolder& f) { fs::create_symlink(f / "folder", f / "OUT"); }, "is a link to a folder"},
+        StandingCase{"LinkToADevice", [](const TempFolder& f) { fs::create_symlink("/dev/null", f / "OUT"); }, "is a link to a device"},
+        StandingCase{"Folder", [](const TempFolder& f) { fs::create_directory(f / "OUT"); }, "is a folder"}),
+    test::CaseName{});
+// clang-format on
+
+TEST(HostileInput, OutputInAMissingFolderSaysSo) {
+    TempFolder folder;
+    folder.write("items.json", std::string_view("{\"items\": [{}]}"));
+    const Outcome run = test::runProgram(kData, folder, {"build", "items.json", "-o", "gone/OUT"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "gone/OUT: cannot be written: its folder does not exist\n");
+}
+
+#ifdef KORVO_SIM_HAS_PLOT
+// The picture goes where a link leads, as a save does, and the link stays.
+TEST(HostileInput, ThePictureIsWrittenThroughALinkAsASaveIs) {
+    TempFolder folder;
+    folder.write("ITEM.DAT", writeItemFile({Item{}}));
+    folder.write("OPP.DAT", writeOpponentFile(std::vector<Character>(kOpponentsNeeded)));
+    fs::create_directory(folder / "pictures");
+    folder.write("pictures/climb.svg", std::string_view("old"));
+    fs::create_symlink(fs::path("pictures") / "climb.svg", folder / "climb.svg");
+    const Outcome run = test::runProgram(
+        kSim, folder,
+        {"career", "--game-dir", ".", "--careers", "1", "--battles", "3", "--plot", "climb.svg"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(folder / "climb.svg"));
+    EXPECT_EQ(test::text(folder.read("pictures/climb.svg")).rfind("<?xml", 0), 0u);
+    EXPECT_FALSE(fs::exists(folder / "pictures/climb.svg.tmp"));
+}
+#endif
+
+// Columns: the program and its arguments; each gives an option twice or an empty file name, and
+// is wrong usage (exit 2) that names the option.
+struct RepeatCase {
+    const char* what;
+    const char* program;
+    std::vector<std::string> args;
+    const char* named;
+};
+
+class RepeatedOption : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatedOption, IsWrongUsage) {
+    TempFolder folder;
+    const Outcome run = test::runProgram(GetParam().program, folder, GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(lines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tools, RepeatedOption, ::testing::Values(
+    RepeatCase{"Careers",   kSim,  {"career", "--game-dir", ".", "--careers", "1", "--careers", "2"}, "--careers is given twice"},
+    RepeatCase{"GameDir",   kSim,  {"career", "--game-dir", ".", "--game-dir", "x"},                 "--game-dir is given twice"},
+    RepeatCase{"Json",      kSim,  {"career", "--game-dir", ".", "--json", "--json"},                "--json is given twice"},
+    RepeatCase{"EmptyPlot", kSim,  {"career", "--game-dir", ".", "--plot", ""},                      "--plot needs the name of a file"},
+    RepeatCase{"DotPlot",   kSim,  {"career", "--game-dir", ".", "--plot", "."},                     "--plot needs the name of a file"},
+    RepeatCase{"Group",     kSim,  {"duel", "--hero", "h.plr", "--group", "0", "--group", "1"},      "--group is given twice"},
+    RepeatCase{"Output",    kData, {"build", "a.json", "-o", "A", "-o", "B"},                       "-o is given twice"},
+    RepeatCase{"Kind",      kData, {"dump", "--kind", "items", "--kind", "opponents", "ITEM.DAT"},   "--kind is given twice"}),
     test::CaseName{});
 // clang-format on
 
@@ -284,7 +359,8 @@ struct LimitCase {
     const char* named;
 };
 
-constexpr const char* kBinary = "64 MiB (67108864 bytes)";
+constexpr const char* kDataFile = "256 KiB (262144 bytes), the most the game and its tools read";
+constexpr const char* kSavegame = "64 KiB (65536 bytes), the most the game and its tools read";
 constexpr const char* kJson = "16 MiB (16777216 bytes)";
 
 class FileLargerThanTheLimit : public ::testing::TestWithParam<LimitCase> {};
@@ -301,20 +377,86 @@ TEST_P(FileLargerThanTheLimit, IsRefusedAtOnceNamingTheLimit) {
         << run.err;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Tools, FileLargerThanTheLimit,
     ::testing::Values(
-        LimitCase{"Dump", kData, {"dump", "--kind", "items", "big"}, "big", kMaxFileBytes, kBinary},
-        LimitCase{"Check", kData, {"check", "."}, "ITEM.DAT", kMaxFileBytes, kBinary},
-        LimitCase{"DuelHero",
-                  kSim,
-                  {"duel", "--hero", "big", "--group", "0"},
-                  "big",
-                  kMaxFileBytes,
-                  kBinary},
+        LimitCase{"DumpItems", kData, {"dump", "--kind", "items", "big"}, "big", kMaxItemFileBytes, kDataFile},
+        LimitCase{"DumpOpponents", kData, {"dump", "--kind", "opponents", "big"}, "big", kMaxOpponentFileBytes, kDataFile},
+        LimitCase{"DumpSavegame", kData, {"dump", "--kind", "savegame", "big"}, "big", kMaxSavegameBytes, kSavegame},
+        LimitCase{"Check", kData, {"check", "."}, "ITEM.DAT", kMaxItemFileBytes, kDataFile},
+        LimitCase{"DuelHero", kSim, {"duel", "--hero", "big", "--group", "0"}, "big", kMaxSavegameBytes, kSavegame},
         LimitCase{"Build", kData, {"build", "big", "-o", "OUT"}, "big", tool::kMaxJsonBytes, kJson},
         LimitCase{"Replay", kSim, {"replay", "big"}, "big", tool::kMaxJsonBytes, kJson}),
     test::CaseName{});
+// clang-format on
+
+// "[{}, {}, ...]" of `count` empty objects.
+std::string emptyObjects(std::size_t count) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        list += i == 0 ? "{}" : ", {}";
+    }
+    return list + "]";
+}
+
+// Columns: the program and command, the document, where it is refused and what is said. Each
+// would build a file larger than the game reads: it is refused at once, and no file is written.
+struct ExpandingCase {
+    const char* what;
+    const char* program;
+    const char* command;
+    std::string document;
+    const char* where;
+    const char* problem;
+};
+
+class DocumentOfMoreThanAFileHolds : public ::testing::TestWithParam<ExpandingCase> {};
+
+TEST_P(DocumentOfMoreThanAFileHolds, IsRefusedBeforeItIsBuilt) {
+    const ExpandingCase& c = GetParam();
+    TempFolder folder;
+    folder.write("doc.json", c.document);
+    std::vector<std::string> args = {c.command, "doc.json"};
+    if (c.command == std::string("build")) {
+        args.insert(args.end(), {"-o", "OUT"});
+    }
+    const Outcome run = test::runProgram(c.program, folder, args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(std::string("doc.json: ") + c.where + ": ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "OUT")));
+}
+
+const std::size_t kMostItems = mostItemsInAFile();
+const std::size_t kMostOpponents = mostOpponentsInAFile();
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tools, DocumentOfMoreThanAFileHolds, ::testing::Values(
+    ExpandingCase{"Opponents", kData, "build", "{\"opponents\": " + emptyObjects(kMostOpponents + 1) + "}",
+                  "$.opponents", "opponents; an OPP.DAT the game reads holds at most"},
+    ExpandingCase{"Items", kData, "build", "{\"items\": " + emptyObjects(kMostItems + 1) + "}",
+                  "$.items", "items; an ITEM.DAT the game reads holds at most"},
+    ExpandingCase{"ReplayItems", kSim, "replay", "{\"hero\": {}, \"opponent\": {}, \"items\": {\"items\": " + emptyObjects(kMostItems + 1) + "}}",
+                  "$.items.items", "items; an ITEM.DAT the game reads holds at most"},
+    ExpandingCase{"LongNames", kData, "build", "{\"items\": [{\"name\": \"" + std::string(kMaxItemFileBytes, 'x') + "\"}]}",
+                  "$", "more than the 262144 the game and its tools read"}),
+    test::CaseName{});
+// clang-format on
+
+// As many records as a file can hold are built, and the file is read back.
+TEST(HostileInput, TheMostRecordsAFileHoldsAreBuilt) {
+    TempFolder folder;
+    folder.write("opponents.json", "{\"opponents\": " + emptyObjects(kMostOpponents) + "}");
+    const Outcome run =
+        test::runProgram(kData, folder, {"build", "opponents.json", "-o", "OPP.DAT"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Bytes built = folder.read("OPP.DAT");
+    EXPECT_LE(built.size(), kMaxOpponentFileBytes);
+    const Parsed<std::vector<Character>> read = readOpponentFile(built);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().size(), kMostOpponents);
+}
 
 TEST(HostileInput, ASavegameWhoseNameLeavesTheFolderIsRefusedAtTheName) {
     TempFolder folder;
@@ -369,6 +511,30 @@ TEST(HostileInput, OutputThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(WEXITSTATUS(raw), 1);
     EXPECT_EQ(test::text(folder.read(".stderr")), "standard output: cannot be written\n");
 }
+
+// Under a memory limit too small for 256 thread stacks, the threads that cannot start are an
+// error that says what failed. (AddressSanitizer cannot run under such a limit.)
+#ifndef __SANITIZE_ADDRESS__
+TEST(HostileInput, ThreadsThatCannotStartAreSaidSo) {
+    TempFolder folder;
+    folder.write("ITEM.DAT", writeItemFile({Item{}}));
+    folder.write("OPP.DAT", writeOpponentFile(std::vector<Character>(kOpponentsNeeded)));
+    Character hero;
+    hero.name = "Ann";
+    folder.write("hero.plr", writeSavegame(hero));
+    const std::string command = "cd " + test::quoted(folder.path().string()) +
+                                " && ulimit -v 600000 && " + test::quoted(kSim) +
+                                " duel --hero hero.plr --group 0 --battles 1000 --jobs 256 "
+                                "> .stdout 2> .stderr";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    const std::string err = test::text(folder.read(".stderr"));
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << err;
+    EXPECT_EQ(err.rfind("korvo-sim: cannot start thread ", 0), 0u) << err;
+    EXPECT_NE(err.find(" of 256 (--jobs 256): "), std::string::npos) << err;
+    EXPECT_EQ(lines(err), 1) << err;
+}
+#endif
 
 }  // namespace
 }  // namespace korvo

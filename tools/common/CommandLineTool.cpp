@@ -6,38 +6,79 @@
 #include "JsonNames.h"
 #include "JsonReaders.h"
 #include "data/Files.h"
+#include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
+#include "data/Savegame.h"
 
 namespace korvo::tool {
 
 namespace {
 
-std::string largerThan(std::uintmax_t limit, std::string_view what) {
-    return "larger than " + std::to_string(limit / (1024 * 1024)) + " MiB (" +
-           std::to_string(limit) + " bytes), the most " + std::string(what);
+struct FormLimit {
+    std::uintmax_t bytes;
+    std::string_view what;
+};
+
+FormLimit limitOf(InputForm form) {
+    switch (form) {
+        case InputForm::ItemFile:
+            return {kMaxItemFileBytes, "of an ITEM.DAT"};
+        case InputForm::OpponentFile:
+            return {kMaxOpponentFileBytes, "of an OPP.DAT"};
+        case InputForm::Savegame:
+            return {kMaxSavegameBytes, "of a savegame"};
+        case InputForm::Json:
+            break;
+    }
+    return {kMaxJsonBytes, "the tools read of JSON"};
+}
+
+// "larger than 256 KiB (262144 bytes), the most the game and its tools read of an OPP.DAT"
+std::string largerThan(InputForm form) {
+    const FormLimit limit = limitOf(form);
+    const std::string size = limit.bytes >= 1024 * 1024
+                                 ? std::to_string(limit.bytes / (1024 * 1024)) + " MiB"
+                                 : std::to_string(limit.bytes / 1024) + " KiB";
+    const std::string who =
+        form == InputForm::Json ? "the most " : "the most the game and its tools read ";
+    return "larger than " + size + " (" + std::to_string(limit.bytes) + " bytes), " + who +
+           std::string(limit.what);
 }
 
 }  // namespace
 
-std::string whyUnreadable(const std::filesystem::path& file, std::string_view otherwise) {
-    if (isLargerThanFileLimit(file)) {
-        return largerThan(kMaxFileBytes, "the game and its tools read");
+std::uintmax_t inputLimit(InputForm form) {
+    return limitOf(form).bytes;
+}
+
+std::string whyUnreadable(const std::filesystem::path& file, InputForm form,
+                          std::string_view otherwise) {
+    if (isLargerThanFileLimit(file, limitOf(form).bytes)) {
+        return largerThan(form);
     }
     return std::string(otherwise);
 }
 
 Bytes readInput(const std::string& file, InputForm form) {
     // Mended: a file of any size was read whole, and the JSON built from it, before any check.
-    std::error_code error;
-    if (form == InputForm::Json && std::filesystem::is_regular_file(file, error) &&
-        std::filesystem::file_size(file, error) > kMaxJsonBytes && !error) {
-        throw InputError{file, "", largerThan(kMaxJsonBytes, "the tools read of JSON")};
-    }
-    std::optional<Bytes> bytes = readWholeFile(file);
+    std::optional<Bytes> bytes = readWholeFile(file, limitOf(form).bytes);
     if (!bytes) {
-        throw InputError{file, "", whyUnreadable(file, "cannot be read")};
+        throw InputError{file, "", whyUnreadable(file, form, "cannot be read")};
     }
     return std::move(*bytes);
+}
+
+void checkOutput(const std::filesystem::path& file) {
+    // Mended: "cannot be written" said not why.
+    if (const WriteResult ready = checkWritable(file); !ready) {
+        throw InputError{file.string(), "", "cannot be written: " + ready.failure};
+    }
+}
+
+void writeOutput(const std::filesystem::path& file, ByteView bytes) {
+    if (const WriteResult written = writeFileAtomically(file, bytes); !written) {
+        throw InputError{file.string(), "", "cannot be written: " + written.failure};
+    }
 }
 
 std::string_view textOf(const Bytes& bytes) {
@@ -65,10 +106,11 @@ std::string printable(std::string_view text) {
             ++i;
             continue;
         }
-        if (code >= 0x80 && code <= 0x9F) {
-            shown += "\\u00";
-            shown += kDigits[code >> 4];
-            shown += kDigits[code & 0x0F];
+        if ((code >= 0x80 && code <= 0x9F) || isBidiControl(code)) {
+            shown += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) {
+                shown += kDigits[(code >> shift) & 0x0F];
+            }
         } else {
             shown.append(text.substr(i, length));
         }

@@ -34,29 +34,43 @@ struct InputError {
 };
 
 // The largest JSON document the tools read: far above any real one (the game's content takes
-// under 20 KB), and low enough that the document built from the worst text (a list of empty
-// lists) stays within a few hundred MB. Binary files may take kMaxFileBytes.
+// under 20 KB, the JSON form of the largest binary file a tool reads under 10 MB), and low
+// enough that the document built from the worst text (a list of empty lists) stays within a
+// few hundred MB.
 inline constexpr std::uintmax_t kMaxJsonBytes = 16 * 1024 * 1024;
 
-// What an input is, for its size limit.
-enum class InputForm { Binary, Json };
+// What an input is, for its size limit: kMaxItemFileBytes, kMaxOpponentFileBytes,
+// kMaxSavegameBytes or kMaxJsonBytes.
+enum class InputForm { ItemFile, OpponentFile, Savegame, Json };
+
+// The most bytes an input of `form` may take.
+std::uintmax_t inputLimit(InputForm form);
 
 // The bytes of `file`; an InputError, naming the limit, when it cannot be read or is larger than
-// kMaxFileBytes (a binary file) or kMaxJsonBytes (JSON).
+// its form's limit.
 Bytes readInput(const std::string& file, InputForm form);
 
-// Why a file could not be read: that it is larger than kMaxFileBytes (naming the limit), or
+// Why a file could not be read: that it is larger than its form's limit (naming the limit), or
 // `otherwise` ("missing or unreadable").
-std::string whyUnreadable(const std::filesystem::path& file, std::string_view otherwise);
+std::string whyUnreadable(const std::filesystem::path& file, InputForm form,
+                          std::string_view otherwise);
 std::string_view textOf(const Bytes& bytes);
+
+// Throws an InputError "FILE: cannot be written: why" when `file` cannot be written as
+// writeFileAtomically writes (a folder, a device, a pipe, a link that leads nowhere, a missing
+// folder), before anything is touched: a command checks its output before its work.
+void checkOutput(const std::filesystem::path& file);
+// Writes `bytes` to `file` with writeFileAtomically; an InputError saying why when it fails.
+void writeOutput(const std::filesystem::path& file, ByteView bytes);
 
 // "2 opponents; the Korvo needs at least 15": why an OPP.DAT cannot be played.
 std::string tooFewOpponents(std::size_t count);
 
 // `text` as a terminal may show it: control characters (tab and line feed among them, and C1
-// controls such as U+009B) and bytes that are not valid UTF-8 are written as escapes ("\x1b",
-// "\u009b", "\xff"), so that no text from a file can move the cursor, retitle the window or
-// leave the output invalid UTF-8. Every line the tools print that holds text from a file or the
+// controls such as U+009B), the unseen marks that turn text around (isBidiControl: "\u202e")
+// and bytes that are not valid UTF-8 are written as escapes ("\x1b", "\u009b", "\xff"), so that
+// no text from a file can move the cursor, retitle the window, reorder the line or leave the
+// output invalid UTF-8. Every line the tools print that holds text from a file or the
 // command line passes through it.
 std::string printable(std::string_view text);
 

@@ -10,14 +10,13 @@
 #include <string_view>
 
 #include "JsonReaders.h"
+#include "model/Utf8.h"
 
 namespace korvo::json {
 
-bool isUtf8(std::string_view text);
-
-// The length of the valid UTF-8 sequence at `at` in `text` (1 to 4), with its code point in
-// `code`; 0 when the bytes there are not one.
-std::size_t utf8SequenceAt(std::string_view text, std::size_t at, std::uint32_t& code);
+// The game's own reading of UTF-8, which its name rule uses too.
+using korvo::isUtf8;
+using korvo::utf8SequenceAt;
 
 // The string itself when it is valid UTF-8, otherwise {"hex": "4df6726b"}.
 Json nameToJson(const std::string& name);

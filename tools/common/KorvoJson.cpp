@@ -9,6 +9,7 @@
 #include "Version.h"
 #include "data/CharacterRecord.h"
 #include "data/ItemRecord.h"
+#include "data/OpponentDatabase.h"
 #include "model/Abilities.h"
 #include "model/HeroName.h"
 #include "model/Spells.h"
@@ -394,6 +395,20 @@ Character characterFromJson(const Json& json, const std::string& path, Role role
     return character;
 }
 
+namespace {
+
+// Refuses a list of more records than a file the game reads can hold.
+void refuseMoreThan(const Json& list, const std::string& path, std::size_t most,
+                    std::string_view records, std::string_view file) {
+    if (list.size() > most) {
+        throw JsonError(path, std::to_string(list.size()) + " " + std::string(records) + "; " +
+                                  std::string(file) + " the game reads holds at most " +
+                                  std::to_string(most));
+    }
+}
+
+}  // namespace
+
 Json itemFileToJson(const ItemFile& file) {
     Json out = Json::object();
     if (file.layout == ItemLayout::Current) {
@@ -420,6 +435,9 @@ std::vector<Item> itemFileFromJson(const Json& json, const std::string& root) {
     const Json& list = requiredKey(json, root, "items");
     const std::string path = memberPath(root, "items");
     requireArray(list, path);
+    // Mended: a list of a million empty items took gigabytes to build into a file that no one
+    // reads; a list longer than an ITEM.DAT can hold is refused before any is built.
+    refuseMoreThan(list, path, mostItemsInAFile(), "items", "an ITEM.DAT");
     std::vector<Item> items;
     for (std::size_t i = 0; i < list.size(); ++i) {
         items.push_back(itemFromJson(list[i], elementPath(path, i)));
@@ -443,6 +461,7 @@ std::vector<Character> opponentFileFromJson(const Json& json) {
     const Json& list = requiredKey(json, root, "opponents");
     const std::string path = memberPath(root, "opponents");
     requireArray(list, path);
+    refuseMoreThan(list, path, mostOpponentsInAFile(), "opponents", "an OPP.DAT");
     std::vector<Character> opponents;
     for (std::size_t i = 0; i < list.size(); ++i) {
         opponents.push_back(characterFromJson(list[i], elementPath(path, i), Role::Opponent));

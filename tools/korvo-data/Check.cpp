@@ -59,9 +59,10 @@ void checkItem(const Item& item, const std::string& where, Problems& problems) {
 
 void checkItemFile(const std::filesystem::path& path, Problems& problems) {
     const std::string name = path.string();
-    const std::optional<Bytes> bytes = readWholeFile(path);
+    const std::optional<Bytes> bytes = readWholeFile(path, kMaxItemFileBytes);
     if (!bytes) {
-        problems.add(name + ": " + tool::whyUnreadable(path, "missing or unreadable"));
+        problems.add(name + ": " +
+                     tool::whyUnreadable(path, tool::InputForm::ItemFile, "missing or unreadable"));
         return;
     }
     const ItemFile file = readItemFile(*bytes);
@@ -98,7 +99,9 @@ void checkOpponentFile(const std::filesystem::path& folder, Problems& problems) 
     const std::string name = read.path.string();
     switch (read.fault) {
         case OpponentFolderRead::Fault::Missing:
-            problems.add(name + ": " + tool::whyUnreadable(read.path, "missing or unreadable"));
+            problems.add(name + ": " +
+                         tool::whyUnreadable(read.path, tool::InputForm::OpponentFile,
+                                             "missing or unreadable"));
             return;
         case OpponentFolderRead::Fault::Damaged:
             problems.add(name + ": byte " + std::to_string(read.damage->offset) + ": " +

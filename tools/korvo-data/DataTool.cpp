@@ -40,11 +40,15 @@ Makes, shows and checks the game's data files.
   korvo-data --version
       Prints the game's version.
 
-A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
-(67108864 bytes); a larger one is refused at once. An item may have at most 1000 dice and
-100000 sides (ammunition counts its pieces in sides): the game refuses a file with an item
-beyond them, and so do dump, build and check. Text from files in messages is printed with
-control characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
+An ITEM.DAT or OPP.DAT may be at most 256 KiB (262144 bytes), a savegame 64 KiB (65536
+bytes), a JSON document 16 MiB (16777216 bytes); a larger one is refused at once. build refuses
+a document of more items or opponents than such a file can hold before it builds any, and a
+file it would make larger than the limit. -o and --kind may be given once. -o replaces only a
+regular file or the one a link leads to; anything else is refused, saying why. An item may have
+at most 1000 dice and 100000 sides (ammunition counts its pieces in sides): the game refuses a
+file with an item beyond them, and so do dump, build and check. Text from files in messages is
+printed with control characters, direction marks and bytes that are not UTF-8 escaped ("\x1b",
+"\u202e", "\xff").
 
 Exit status: 0 on success, 1 for a damaged or invalid file or a failed check, 2 for wrong usage.
 )";
@@ -77,6 +81,9 @@ Arguments parseArguments(const std::vector<std::string>& args, bool takesOutput)
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == "--kind") {
+            if (parsed.kind) {
+                throw UsageError{"--kind is given twice"};
+            }
             if (!hasValue) {
                 throw UsageError{"--kind needs items, opponents or savegame"};
             }
@@ -85,6 +92,9 @@ Arguments parseArguments(const std::vector<std::string>& args, bool takesOutput)
             }
             parsed.kind = kindNamed(args[++i]);
         } else if (arg == "-o" && takesOutput) {
+            if (parsed.output) {
+                throw UsageError{"-o is given twice"};
+            }
             if (!hasValue) {
                 throw UsageError{"-o needs a file"};
             }
@@ -212,23 +222,45 @@ void printDump(Kind kind, const Bytes& bytes, std::ostream& out,
     }
 }
 
-Bytes buildFile(Kind kind, const json::Json& document) {
+tool::InputForm formOf(Kind kind) {
     switch (kind) {
         case Kind::Items:
-            return writeItemFile(json::itemFileFromJson(document));
+            return tool::InputForm::ItemFile;
         case Kind::Opponents:
-            return writeOpponentFile(json::opponentFileFromJson(document));
+            return tool::InputForm::OpponentFile;
         case Kind::Savegame:
-            return writeSavegame(json::savegameFromJson(document));
+            break;
     }
-    return {};
+    return tool::InputForm::Savegame;
+}
+
+Bytes buildFile(Kind kind, const json::Json& document) {
+    Bytes bytes;
+    switch (kind) {
+        case Kind::Items:
+            bytes = writeItemFile(json::itemFileFromJson(document));
+            break;
+        case Kind::Opponents:
+            bytes = writeOpponentFile(json::opponentFileFromJson(document));
+            break;
+        case Kind::Savegame:
+            bytes = writeSavegame(json::savegameFromJson(document));
+            break;
+    }
+    // Mended: a file larger than the game and the tools read was written all the same.
+    if (const std::uintmax_t most = tool::inputLimit(formOf(kind)); bytes.size() > most) {
+        throw json::JsonError("$", "the file would take " + std::to_string(bytes.size()) +
+                                       " bytes, more than the " + std::to_string(most) +
+                                       " the game and its tools read");
+    }
+    return bytes;
 }
 
 int dump(const Arguments& arguments, std::ostream& out) {
     const std::string& file = arguments.files[0];
     const Kind kind = arguments.kind ? *arguments.kind : kindOfFile(file);
     std::optional<InputError> refusal;
-    printDump(kind, tool::readInput(file, tool::InputForm::Binary), out, refusal);
+    printDump(kind, tool::readInput(file, formOf(kind)), out, refusal);
     if (refusal) {
         throw *refusal;
     }
@@ -236,13 +268,12 @@ int dump(const Arguments& arguments, std::ostream& out) {
 }
 
 int build(const Arguments& arguments) {
+    tool::checkOutput(*arguments.output);
     const Bytes bytes =
         buildFromJsonText(tool::textOf(tool::readInput(arguments.files[0], tool::InputForm::Json)),
                           arguments.kind)
             .bytes;
-    if (!writeFileAtomically(*arguments.output, bytes)) {
-        throw InputError{*arguments.output, "", "cannot be written"};
-    }
+    tool::writeOutput(*arguments.output, bytes);
     return tool::kSuccess;
 }
 

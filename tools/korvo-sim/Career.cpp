@@ -8,6 +8,7 @@
 
 #include "CommandLineTool.h"
 #include "Duel.h"
+#include "Helpers.h"
 #include "Prompt.h"
 #include "SimSeams.h"
 #include "battle/BattleScreen.h"
@@ -154,7 +155,7 @@ std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
     std::atomic<int> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;
-    const auto work = [&] {
+    const auto work = [&](int) {
         try {
             const std::unique_ptr<Policy> player = policy.make();
             for (int index = next++; index < careers; index = next++) {
@@ -168,13 +169,10 @@ std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
             next = careers;
         }
     };
-    std::vector<std::thread> threads;
-    for (int job = 1; job < jobs; ++job) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
+    {
+        std::vector<std::jthread> helpers;
+        startHelpers(helpers, jobs, work, [&] { next = careers; });
+        work(0);
     }
     if (failure) {
         std::rethrow_exception(failure);

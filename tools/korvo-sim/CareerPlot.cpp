@@ -1,6 +1,6 @@
 #include "CareerPlot.h"
 
-#include <QtCore/QFile>
+#include <QtCore/QBuffer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/Visit.h"
+#include "data/Files.h"
 
 namespace korvo::sim {
 
@@ -130,15 +131,11 @@ std::string writeCareerPlot(const CareerSummary& summary, const std::filesystem:
         static char* argv[] = {name, platformOption, platform, nullptr};
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const QString path = QString::fromStdString(file.string());
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) {
-        return "cannot be written";
-    }
-    probe.close();
-
+    // Mended: the picture was drawn straight into the file, through any link and into a device
+    // or a pipe, truncated first; it is drawn in memory and written as the saves are.
+    QBuffer drawn;
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&drawn);
     svg.setSize(QSize(kWidth, kHeight));
     svg.setViewBox(QRect(0, 0, kWidth, kHeight));
     svg.setTitle(QStringLiteral("Korvo: the climb of the %1 policy")
@@ -165,7 +162,11 @@ std::string writeCareerPlot(const CareerSummary& summary, const std::filesystem:
             .arg(summary.careers)
             .arg(QString::fromStdString(summary.policy)));
     painter.end();
-    return {};
+    const QByteArray& bytes = drawn.data();
+    const WriteResult written =
+        writeFileAtomically(file, ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                           static_cast<std::size_t>(bytes.size())));
+    return written ? std::string() : "cannot be written: " + written.failure;
 }
 
 }  // namespace korvo::sim

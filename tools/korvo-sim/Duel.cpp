@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Helpers.h"
 #include "Prompt.h"
 #include "battle/BattleScreen.h"
 #include "battle/Visit.h"
@@ -153,9 +154,7 @@ DuelReport duel(const Character& hero, const std::vector<Character>& opponents, 
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t job = 1; job < threads; ++job) {
-            helpers.emplace_back(work, job);
-        }
+        startHelpers(helpers, static_cast<int>(threads), work, [&] { next = battles; });
         work(0);
     }
     for (const std::exception_ptr& failure : failures) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iomanip>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -89,10 +90,14 @@ Replays and simulates the game's battles without a window.
   korvo-sim --version
       Prints the game's version.
 
-A JSON document may be at most 16 MiB (16777216 bytes), any other file at most 64 MiB
-(67108864 bytes); a larger one is refused at once. A key given twice in one object is
-refused, as is one the form does not have. Names from files are printed with control
-characters and bytes that are not UTF-8 escaped ("\x1b", "\xff").
+An ITEM.DAT or OPP.DAT may be at most 256 KiB (262144 bytes), a savegame 64 KiB (65536
+bytes), a JSON document 16 MiB (16777216 bytes); a larger one is refused at once, and so is a
+scenario's item database of more items than an ITEM.DAT can hold. A key given twice in one
+object is refused, as is one the form does not have. Each option may be given once. --plot
+writes as the game saves (a temporary file renamed over a regular file, or over the regular
+file a link leads to) and refuses anything else, saying why, before the first career. Names
+from files are printed with control characters, direction marks and bytes that are not UTF-8
+escaped ("\x1b", "\u202e", "\xff").
 
 Exit status: 0 on success, 1 for an invalid scenario or file or a step not allowed, 2 for wrong
 usage.
@@ -142,12 +147,21 @@ std::int64_t numberArgument(const std::string& option, const std::string& text, 
     return value;
 }
 
+// Refuses an option given before: it would silently take the last value.
+void refuseRepeat(std::set<std::string>& seen, const std::string& option) {
+    if (option.starts_with("--") && !seen.insert(option).second) {
+        throw UsageError{option + " is given twice"};
+    }
+}
+
 DuelArguments parseDuel(const std::vector<std::string>& args) {
     DuelArguments parsed;
     bool hasHero = false;
     bool hasGroup = false;
+    std::set<std::string> seen;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
+        refuseRepeat(seen, option);
         if (i + 1 >= args.size()) {
             throw UsageError{option.starts_with("--") ? option + " needs a value"
                                                       : "unexpected argument \"" + option + "\""};
@@ -181,8 +195,10 @@ CareerArguments parseCareer(const std::vector<std::string>& args) {
     CareerArguments parsed;
     parsed.policy = findPolicy("plain");
     bool hasGameDir = false;
+    std::set<std::string> seen;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
+        refuseRepeat(seen, option);
         if (option == "--json") {
             parsed.json = true;
             continue;
@@ -210,6 +226,10 @@ CareerArguments parseCareer(const std::vector<std::string>& args) {
         } else if (option == "--jobs") {
             parsed.jobs = static_cast<int>(numberArgument(option, value, 1, 256));
         } else if (option == "--plot") {
+            const std::filesystem::path name = std::filesystem::path(value).filename();
+            if (name.empty() || name == "." || name == "..") {
+                throw UsageError{"--plot needs the name of a file, not \"" + value + "\""};
+            }
             parsed.plot = value;
         } else {
             throw UsageError{"unknown option " + option};
@@ -232,7 +252,7 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out) {
 
 Character readHero(const std::string& file) {
     const Parsed<Character> hero =
-        readSavegame(tool::readInput(file, tool::InputForm::Binary), AfterLastRecord::Ignored);
+        readSavegame(tool::readInput(file, tool::InputForm::Savegame), AfterLastRecord::Ignored);
     if (!hero.ok()) {
         throw InputError{file, "byte " + std::to_string(hero.error().offset), hero.error().what};
     }
@@ -246,7 +266,9 @@ std::vector<Character> readOpponents(const std::filesystem::path& folder) {
         case OpponentFolderRead::Fault::None:
             return std::move(read.opponents);
         case OpponentFolderRead::Fault::Missing:
-            throw InputError{file, "", tool::whyUnreadable(read.path, "cannot be read")};
+            throw InputError{
+                file, "",
+                tool::whyUnreadable(read.path, tool::InputForm::OpponentFile, "cannot be read")};
         case OpponentFolderRead::Fault::Damaged:
             throw InputError{file, "byte " + std::to_string(read.damage->offset),
                              read.damage->what};
@@ -299,6 +321,10 @@ int careerCommand(const std::vector<std::string>& args, std::ostream& out, const
     if (!arguments.plot.empty() && !plot) {
         throw UsageError{"this korvo-sim was built without --plot"};
     }
+    if (!arguments.plot.empty()) {
+        // Mended: a picture that could not be written failed only after every career.
+        tool::checkOutput(arguments.plot);
+    }
     const std::vector<Character> opponents = readOpponents(arguments.gameDir);
     loadItemDatabase(arguments.gameDir, itemDatabase());
     const std::vector<CareerRecord> records =
@@ -308,6 +334,7 @@ int careerCommand(const std::vector<std::string>& args, std::ostream& out, const
         summarise(std::string(arguments.policy->name), arguments.battles, arguments.seed, records);
     if (!arguments.plot.empty()) {
         if (const std::string failure = plot(summary, arguments.plot); !failure.empty()) {
+            // The file changed while the careers were played, or the disk filled up.
             throw InputError{arguments.plot.string(), "", failure};
         }
     }

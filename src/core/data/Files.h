@@ -3,22 +3,43 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "Bytes.h"
 
 namespace korvo {
 
-// The largest file the game and its tools read: far above any real one (a savegame takes under
-// 2 KB, the game's ITEM.DAT and OPP.DAT a few KB, their JSON forms a few tens of KB), and low
-// enough that no file is ever read whole into memory the machine does not have.
+// The largest file of any kind read whole: low enough that no file is ever read into memory the
+// machine does not have.
 inline constexpr std::uintmax_t kMaxFileBytes = 64 * 1024 * 1024;
 
-// The whole of a regular file, or nothing when there is none at `path`, it cannot be read or it
-// is larger than kMaxFileBytes.
-std::optional<Bytes> readWholeFile(const std::filesystem::path& path);
+// The largest file of each kind the game and its tools read. The game's own files are far
+// smaller (ITEM.DAT 3 KB, OPP.DAT 12 KB, a savegame under 2 KB); each limit leaves room for
+// twenty times the content and keeps every tool on the worst file within it (every bit set, as
+// many records as fit) under a second and a hundred MB, and its JSON form within the tools'
+// JSON limit (bench/LimitsBench.cpp).
+inline constexpr std::uintmax_t kMaxItemFileBytes = 256 * 1024;
+inline constexpr std::uintmax_t kMaxOpponentFileBytes = 256 * 1024;
+inline constexpr std::uintmax_t kMaxSavegameBytes = 64 * 1024;
 
-// Whether the file at `path` is larger than kMaxFileBytes, so that readWholeFile refuses it.
-bool isLargerThanFileLimit(const std::filesystem::path& path);
+// The whole of a regular file, or nothing when there is none at `path`, it cannot be read or it
+// is larger than `limit`.
+std::optional<Bytes> readWholeFile(const std::filesystem::path& path,
+                                   std::uintmax_t limit = kMaxFileBytes);
+
+// Whether the file at `path` is larger than `limit`, so that readWholeFile refuses it.
+bool isLargerThanFileLimit(const std::filesystem::path& path, std::uintmax_t limit = kMaxFileBytes);
+
+// Whether a file was written, and when it was not, why not in a few words that follow "cannot be
+// written: " ("its folder does not exist", "is a device", "no space left on the device").
+struct WriteResult {
+    std::string failure;  // empty when written
+    explicit operator bool() const { return failure.empty(); }
+};
+
+// Whether writeFileAtomically may replace or create the file at `path`, by what stands there and
+// its folder, without touching anything: for a command to refuse a bad output before its work.
+WriteResult checkWritable(const std::filesystem::path& path);
 
 // Replaces the file at `path` with `bytes` without ever leaving a half-written file there, even
 // after a power cut: the bytes go into a temporary file beside it (the same name with ".tmp"
@@ -31,8 +52,9 @@ bool isLargerThanFileLimit(const std::filesystem::path& path);
 // file it leads to is replaced, beside which the temporary file goes. Anything else at `path` (a
 // folder, a device, a pipe, a socket, a link that leads nowhere or to anything but a regular
 // file) makes the write fail untouched, and so does a `path` that names no file ("", "dir/",
-// "." or ".."). False when any step fails; the file then still holds what it held before (or,
-// when only the last sync failed, the new bytes), and the temporary file is removed.
-bool writeFileAtomically(const std::filesystem::path& path, ByteView bytes);
+// "." or ".."). A failure when any step fails, saying why (checkWritable's reasons, or the
+// system's: no space, a read-only file system); the file then still holds what it held before
+// (or, when only the last sync failed, the new bytes), and the temporary file is removed.
+WriteResult writeFileAtomically(const std::filesystem::path& path, ByteView bytes);
 
 }  // namespace korvo

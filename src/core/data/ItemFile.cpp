@@ -160,8 +160,14 @@ Bytes writeItemFile(const std::vector<Item>& items) {
     return writer.take();
 }
 
+std::size_t mostItemsInAFile() {
+    const std::size_t header = writeItemFile({}).size();
+    const std::size_t least = writeItemFile({Item{}}).size() - header;
+    return (kMaxItemFileBytes - header) / least;
+}
+
 void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& database) {
-    const std::optional<Bytes> bytes = readWholeFile(folder / kItemFileName);
+    const std::optional<Bytes> bytes = readWholeFile(folder / kItemFileName, kMaxItemFileBytes);
     if (!bytes) {
         database.reset();
         return;

@@ -34,6 +34,10 @@ ItemFile readItemFile(ByteView bytes);
 // The current layout: the data version, then every item with a record lead of 0.
 Bytes writeItemFile(const std::vector<Item>& items);
 
+// The most items an ITEM.DAT within kMaxItemFileBytes can hold: each takes at least its record
+// lead and a nameless item record. A document that describes more is refused before it is built.
+std::size_t mostItemsInAFile();
+
 // Installs the items of the ITEM.DAT in `folder` into `database`, in either layout. A missing or
 // unreadable file, one without a single record and one with an item beyond the item bounds
 // (itemBoundsProblem) leave the single default item. A file cut short keeps the items it holds,

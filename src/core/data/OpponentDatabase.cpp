@@ -54,10 +54,24 @@ Bytes writeOpponentFile(const std::vector<Character>& opponents) {
     return writer.take();
 }
 
+std::size_t mostOpponentsInAFile() {
+    const std::size_t header = writeOpponentFile({}).size();
+    Character nameless;
+    nameless.name.clear();
+    for (Item& item : nameless.equipment) {
+        item.name.clear();
+    }
+    for (Item& item : nameless.inventory) {
+        item.name.clear();
+    }
+    const std::size_t least = writeOpponentFile({nameless}).size() - header;
+    return (kMaxOpponentFileBytes - header) / least;
+}
+
 OpponentFolderRead readOpponentFolder(const std::filesystem::path& folder) {
     OpponentFolderRead read;
     read.path = folder / kOpponentFileName;
-    const std::optional<Bytes> bytes = readWholeFile(read.path);
+    const std::optional<Bytes> bytes = readWholeFile(read.path, kMaxOpponentFileBytes);
     if (!bytes) {
         read.fault = OpponentFolderRead::Fault::Missing;
         return read;

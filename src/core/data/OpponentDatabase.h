@@ -37,6 +37,11 @@ Parsed<std::vector<Character>> readOpponentFile(ByteView bytes);
 // Writes each opponent's hp and mp as its HP and MP, with record leads of 0.
 Bytes writeOpponentFile(const std::vector<Character>& opponents);
 
+// The most opponents an OPP.DAT within kMaxOpponentFileBytes can hold: each takes at least its
+// record lead and a record without a name. A document that describes more is refused before it
+// is built.
+std::size_t mostOpponentsInAFile();
+
 // The OPP.DAT of a folder as read, and whether the Korvo can draw from it.
 struct OpponentFolderRead {
     enum class Fault { None, Missing, Damaged, TooFew };

@@ -59,25 +59,56 @@ Parsed<Character> readSavegame(ByteView bytes, AfterLastRecord after) {
     return hero;
 }
 
-SaveResult saveHero(const Character& hero, const std::filesystem::path& folder) {
+WriteResult writeHeroSavegame(const Character& hero, const std::filesystem::path& folder) {
     // Mended: a hero without a name was "saved" without a file being written.
-    if (!heroNameProblem(hero.name).empty()) {
-        return SaveResult::Failed;
+    if (const std::string_view problem = heroNameProblem(hero.name); !problem.empty()) {
+        return {"the hero's name cannot be a file's: " + std::string(problem)};
     }
     // Mended: the savegame is replaced only by a whole new one, and a failure is reported.
     const Bytes bytes = writeSavegame(hero);
-    return writeFileAtomically(savegamePath(folder, hero.name), bytes) ? SaveResult::Saved
-                                                                       : SaveResult::Failed;
+    return writeFileAtomically(savegamePath(folder, hero.name), bytes);
 }
+
+SaveResult saveHero(const Character& hero, const std::filesystem::path& folder) {
+    return writeHeroSavegame(hero, folder) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+namespace {
+
+bool equalButForLetterCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// The name a loaded hero goes by: the stored one where the file system matched the typed name
+// to the file in another letter case, so that it names the very same file; otherwise the typed
+// one, which is where the savegame came from and where the next save goes.
+std::string nameAfterLoading(const std::string& typed, std::string stored,
+                             const std::filesystem::path& folder) {
+    std::error_code error;
+    if (equalButForLetterCase(typed, stored) &&
+        std::filesystem::equivalent(savegamePath(folder, typed), savegamePath(folder, stored),
+                                    error)) {
+        return stored;
+    }
+    // Mended: the stored name always replaced the typed one, so a savegame copied to
+    // "Ann2.plr" and played as "Ann2" was saved over "Ann.plr".
+    return typed;
+}
+
+}  // namespace
 
 LoadResult loadHero(Character& hero, const std::filesystem::path& folder) {
     if (!heroNameProblem(hero.name).empty()) {
         return LoadResult::Missing;
     }
     const std::filesystem::path path = savegamePath(folder, hero.name);
-    const std::optional<Bytes> bytes = readWholeFile(path);
+    const std::optional<Bytes> bytes = readWholeFile(path, kMaxSavegameBytes);
     if (!bytes) {
-        return isLargerThanFileLimit(path) ? LoadResult::Corrupt : LoadResult::Missing;
+        return isLargerThanFileLimit(path, kMaxSavegameBytes) ? LoadResult::Corrupt
+                                                              : LoadResult::Missing;
     }
     Parsed<Character> saved = readSavegame(*bytes, AfterLastRecord::Ignored);
     if (!saved.ok()) {
@@ -85,7 +116,9 @@ LoadResult loadHero(Character& hero, const std::filesystem::path& folder) {
     }
     const EnchantmentSet ownEnchantments = hero.enchantments;
     const AilmentSet ownAilments = hero.ailments;
+    std::string name = nameAfterLoading(hero.name, std::move(saved.value().name), folder);
     hero = std::move(saved.value());
+    hero.name = std::move(name);
     hero.enchantments = ownEnchantments;
     hero.ailments = ownAilments;
     return LoadResult::Loaded;

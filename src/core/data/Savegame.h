@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Bytes.h"
+#include "Files.h"
 #include "model/Character.h"
 
 namespace korvo {
@@ -40,15 +41,19 @@ enum class SaveResult { Saved, Failed };
 // elsewhere stays a link). A hero whose name the name window would refuse (none, a path, a
 // control character) is never written: the savegame never lands outside `folder`.
 SaveResult saveHero(const Character& hero, const std::filesystem::path& folder);
+// As saveHero, saying why a save failed.
+WriteResult writeHeroSavegame(const Character& hero, const std::filesystem::path& folder);
 
 // What loadHero found: a savegame it read, none (the hero stays a new hero), or one it refused
 // (the hero stays a new hero, and the game says "Savegame corrupt!").
 enum class LoadResult { Loaded, Missing, Corrupt };
 
 // Reads the savegame "<name>.plr" in `folder` into `hero`, which should be a new hero:
-// everything but the enchantments and ailments, the name included (the stored name may differ
-// in letter case). A refused savegame changes nothing; one larger than any savegame is refused.
-// A hero whose own name the name window would refuse has no savegame.
+// everything but the enchantments and ailments. The hero takes the stored name only where it
+// differs from the typed one in letter case alone and names the same file (a file system that
+// ignores case); otherwise it keeps the name typed, so the next save goes back to this file. A
+// refused savegame changes nothing; one larger than any savegame is refused. A hero whose own name
+// the name window would refuse has no savegame.
 LoadResult loadHero(Character& hero, const std::filesystem::path& folder);
 
 // The heroes that have a savegame in `folder`, the most recently saved first (equal times by

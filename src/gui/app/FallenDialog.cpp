@@ -24,6 +24,7 @@ FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* p
                                      : tr("%1 was never saved, so the hero is lost.").arg(heroName);
     message_->setText(tr("%1 has fallen in the Korvo.").arg(heroName) + QStringLiteral("\n\n") +
                       lost);
+    message_->setTextFormat(Qt::PlainText);  // the hero's name is no markup
     message_->setWordWrap(true);
     message_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
     layout->addWidget(message_);

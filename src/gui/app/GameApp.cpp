@@ -123,7 +123,7 @@ void GameApp::loadHeroNamed(const std::string& name) {
     if (savegames_.load(*hero_) == LoadResult::Corrupt) {
         prompt_.tell(kSavegameCorruptText, Icon::None);
         // Mended: the damaged savegame was overwritten by the next save without a word.
-        prompt_.tell(damagedSavegameText(savegames_.damagedKeptAs()), Icon::None);
+        prompt_.tell(savegames_.damagedText(), Icon::None);
     }
 }
 
@@ -222,7 +222,8 @@ void GameApp::showOptions() {
 bool GameApp::saveGame() {
     if (savegames_.save(*hero_) != SaveResult::Saved) {
         // Mended: a save that wrote nothing was reported as saved.
-        prompt_.tell("Your game could not be saved.", Icon::Stop);
+        // Mended: and it said not why.
+        prompt_.tell("Your game could not be saved.\n\n" + savegames_.whyNotSaved(), Icon::Stop);
         return false;
     }
     prompt_.tell("Your game has been saved.", Icon::Exclamation);

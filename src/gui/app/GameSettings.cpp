@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "ui/Text.h"
@@ -14,10 +17,41 @@ const QString kClockKey = QStringLiteral("battle/clock");
 const QString kSpeedKey = QStringLiteral("battle/speed");
 const QString kLastHeroKey = QStringLiteral("game/lastHero");
 
-// ~/.config/korvo/korvo.conf on Linux, whatever the application calls itself.
+// Why the options file cannot be read, or nothing when it can: a missing one can, as it is
+// only written once an option is chosen.
+QString refusal(const QString& file) {
+    std::error_code error;
+    const std::filesystem::path path = file.toStdString();
+    const std::filesystem::file_status standing = std::filesystem::status(path, error);
+    if (standing.type() == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    if (standing.type() != std::filesystem::file_type::regular) {
+        return QStringLiteral("is not a regular file");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > static_cast<std::uintmax_t>(GameSettings::kMaxFileBytes)) {
+        return QStringLiteral("is larger than %1 bytes").arg(GameSettings::kMaxFileBytes);
+    }
+    return {};
+}
+
+// The options file, or nothing when it cannot be read safely.
 std::unique_ptr<QSettings> openSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("korvo"), QStringLiteral("korvo"));
+    const QString file = GameSettings::filePath();
+    // Mended: a pipe there hung the game before its first window, and a file of 500 MB was read
+    // whole; only the game's own options may fail, the game starts with the defaults.
+    if (const QString why = refusal(file); !why.isEmpty()) {
+        std::fprintf(stderr,
+                     "korvo: the options file %s %s; the game uses the default options "
+                     "and keeps none\n",
+                     file.toLocal8Bit().constData(), why.toLocal8Bit().constData());
+        return nullptr;
+    }
+    // Only this file: not the folder-wide fallbacks, which could be anything.
+    auto settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    settings->setFallbacksEnabled(false);
+    return settings;
 }
 
 // A value that is not a plain text (a list, a group) reads as nothing.
@@ -28,9 +62,18 @@ QString textAt(QSettings& from, const QString& key) {
 
 }  // namespace
 
+QString GameSettings::filePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/korvo/korvo.conf");
+}
+
 GameSettings GameSettings::load() {
     const auto from = openSettings();
     GameSettings kept;
+    kept.usable_ = from != nullptr;
+    if (!from) {
+        return kept;
+    }
     kept.clockWord_ = textAt(*from, kClockKey);
     kept.speedWord_ = textAt(*from, kSpeedKey);
     kept.lastHero_ = textAt(*from, kLastHeroKey);
@@ -49,7 +92,10 @@ bool GameSettings::clockChosen() const {
 void GameSettings::keepBattleOptions(const BattleOptions& options) {
     clockWord_ = toQString(optionWord(options.clock));
     speedWord_ = toQString(optionWord(options.speed));
-    const auto to = openSettings();
+    const auto to = usable_ ? openSettings() : nullptr;
+    if (!to) {
+        return;  // kept for this run only
+    }
     to->setValue(kClockKey, clockWord_);
     to->setValue(kSpeedKey, speedWord_);
     to->sync();
@@ -57,7 +103,10 @@ void GameSettings::keepBattleOptions(const BattleOptions& options) {
 
 void GameSettings::keepLastHero(const QString& name) {
     lastHero_ = name;
-    const auto to = openSettings();
+    const auto to = usable_ ? openSettings() : nullptr;
+    if (!to) {
+        return;
+    }
     to->setValue(kLastHeroKey, name);
     to->sync();
 }

@@ -8,9 +8,18 @@ namespace korvo::gui {
 
 // What the game keeps between runs, in the platform's configuration place (on Linux
 // ~/.config/korvo/korvo.conf), never in the game folder: the battle options and the last hero
-// played. A missing, unreadable or nonsense value reads as nothing kept.
+// played. A missing, unreadable or nonsense value reads as nothing kept. Only a regular file of
+// at most kMaxFileBytes is read; anything else there (a pipe, a device, a huge file) gives the
+// defaults with one line on standard error, and is left alone: options chosen then last for the
+// run.
 class GameSettings {
 public:
+    // Far above the few lines the game writes.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
+
+    // $XDG_CONFIG_HOME/korvo/korvo.conf (~/.config/korvo/korvo.conf).
+    static QString filePath();
+
     // Reads what is kept.
     static GameSettings load();
 
@@ -26,6 +35,7 @@ public:
     void keepLastHero(const QString& name);
 
 private:
+    bool usable_ = true;  // whether the file may be read and written
     QString clockWord_;
     QString speedWord_;
     QString lastHero_;

@@ -27,6 +27,7 @@ NameEntryDialog::NameEntryDialog(QWidget* parent)
     grid->addWidget(problem_, 1, 0, 1, 2);
     edit_->setAccessibleName(tr("Your name"));
     edit_->setMinimumWidth(dialogUnits(this, 120, 0).width());
+    problem_->setTextFormat(Qt::PlainText);
     problem_->setWordWrap(true);
     problem_->hide();
 

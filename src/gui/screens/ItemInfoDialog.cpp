@@ -29,7 +29,7 @@ QString padded(int number, int width) {
 
 ItemInfoDialog::ItemInfoDialog(const Item& item, QWidget* parent)
     : QDialog(parent), tabs_(new QTabWidget(this)) {
-    setWindowTitle(toQString(item.displayName()));
+    setWindowTitle(titleName(toQString(item.displayName())));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(tabs_);

@@ -45,6 +45,7 @@ StatusDialog::StatusDialog(const Character& character, QWidget* parent)
     const auto texts = korvo::comprehensiveTexts(character);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         auto* label = new QLabel(toQString(texts[i]), comprehensivePage_);
+        label->setTextFormat(Qt::PlainText);
         texts_.append(label);
         grid->addWidget(label, static_cast<int>(i % 5), static_cast<int>(i / 5));
     }

@@ -7,8 +7,11 @@ namespace korvo::gui {
 
 GuardedApplication::GuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv), report_([](const QString& what) {
-          QMessageBox::critical(activeWindow(), QStringLiteral("Korvo"),
-                                tr("Something went wrong: %1").arg(what));
+          QMessageBox box(QMessageBox::Critical, QStringLiteral("Korvo"),
+                          tr("Something went wrong: %1").arg(what), QMessageBox::Ok,
+                          activeWindow());
+          box.setTextFormat(Qt::PlainText);
+          box.exec();
       }) {}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -99,6 +99,10 @@ Answer MessageBoxPrompt::askWithDefault(std::string_view text, Buttons buttons, 
     QMessageBox box(toQt(icon), QStringLiteral("Korvo"),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     toQt(buttons), ownerWindow());
+    // Mended: the box guessed the text's format, so a name from a file such as
+    // "<img src=x width=30000 height=2000000>" grew the box past the screen, and "<a href=...>"
+    // made a link.
+    box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(escapeAnswer(buttons));
     box.setDefaultButton(toQt(preset));
     return fromQt(box.exec());

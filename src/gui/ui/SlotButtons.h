@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "ChoiceKeys.h"
@@ -51,16 +53,20 @@ inline bool focusCheckedButton(const QButtonGroup* group) {
     return true;
 }
 
-// The caption of a slot button: the item's name as the game shows it. Radio buttons would take
-// an ampersand for a mnemonic, so it is doubled.
-inline QString slotCaption(const Item& item) {
-    return toQString(item.displayName()).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-// Shows `item` on a slot button; a screen reader says its name, or "empty slot".
+// Shows `item` on a slot button; a screen reader says its name, or "empty slot". A name longer
+// than the button is cut with "…" and shown whole in the tooltip.
 inline void showSlotItem(QAbstractButton* button, const Item& item) {
-    button->setText(slotCaption(item));
-    setSpokenName(button, spokenSlot(toQString(item.displayName())));
+    const QString name = toQString(item.displayName());
+    // The button's own width, or the width of the slot buttons before it has one.
+    const int width =
+        std::max(button->minimumWidth(), button->fontMetrics().averageCharWidth() * 24);
+    const int room = width - 2 * button->fontMetrics().averageCharWidth() -
+                     button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    // Mended: a long name widened its window past the screen.
+    const QString shown = button->fontMetrics().elidedText(name, Qt::ElideRight, room);
+    button->setText(QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setToolTip(shown == name ? QString() : name);
+    setSpokenName(button, spokenSlot(name));
 }
 
 // Shows a caption on a slot button; a screen reader says it, or "empty slot".

@@ -100,9 +100,9 @@ void StatusPanel::refresh() {
     scoreField_->setText(QString::number(c.points));
     moneyField_->setText(QString::number(c.money));
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
-        equipmentFields_[slot]->setText(toQString(c.equipment[slot].displayName()));
+        equipmentFields_[slot]->setName(toQString(c.equipment[slot].displayName()));
     }
-    setWindowTitle(toQString(c.name));
+    setWindowTitle(titleName(toQString(c.name)));
     nameFields();
 }
 
@@ -123,7 +123,7 @@ void StatusPanel::nameFields() {
                                                  tr("Accessory 1"), tr("Accessory 2")};
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
         setSpokenName(equipmentFields_[slot],
-                      spokenValue(slotLabels[slot], equipmentFields_[slot]->text()));
+                      spokenValue(slotLabels[slot], equipmentFields_[slot]->fullText()));
     }
 }
 

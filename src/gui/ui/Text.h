@@ -16,4 +16,11 @@ inline std::string toStdString(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// A name for a window's caption, which has no tooltip: at most 60 characters, cut with "…".
+// The window's own fields show the name whole.
+inline QString titleName(const QString& name) {
+    constexpr qsizetype kMostCharacters = 60;
+    return name.size() <= kMostCharacters ? name : name.left(kMostCharacters - 1) + QChar(0x2026);
+}
+
 }  // namespace korvo::gui

@@ -15,6 +15,40 @@ ValueField::ValueField(QWidget* parent) : QLabel(parent) {
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000/00000")));
 }
 
+void ValueField::setName(const QString& name) {
+    naming_ = true;
+    name_ = name;
+    showName();
+}
+
+void ValueField::showName() {
+    // Mended: a name of 300,000 characters widened the hero's panel past the screen.
+    const QString shown =
+        fontMetrics().elidedText(name_, Qt::ElideRight, contentsRect().width() - 2 * margin() - 4);
+    setText(shown);
+    setToolTip(shown == name_ ? QString() : name_);
+}
+
+QSize ValueField::sizeHint() const {
+    if (!naming_) {
+        return QLabel::sizeHint();
+    }
+    // A name never asks for more room than the field was given.
+    return {minimumWidth(), QLabel::sizeHint().height()};
+}
+
+QSize ValueField::minimumSizeHint() const {
+    return naming_ ? QSize(minimumWidth(), QLabel::minimumSizeHint().height())
+                   : QLabel::minimumSizeHint();
+}
+
+void ValueField::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (naming_) {
+        showName();
+    }
+}
+
 void ValueField::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
