@@ -5,6 +5,7 @@
 #include "BattleFixture.h"
 #include "CaseName.h"
 #include "TestItems.h"
+#include "battle/Choosers.h"
 
 namespace korvo {
 namespace {
@@ -158,6 +159,54 @@ TEST_F(BattleTest, BindKeepsTheItemsOut) {
     EXPECT_EQ(battle->useItem(0).refusal, Refusal::ItemDisabled);
     EXPECT_EQ(hero.inventory[0].category, Category::Medicine);
 }
+
+// The item chooser's OK. Columns: the item in slot 0, the hero's HP (of 20), the answers, the
+// texts shown, whether the chooser closes to use the item.
+struct ChooserOkCase {
+    const char* what;
+    Item item;
+    int hp;
+    std::vector<Answer> answers;
+    std::vector<std::string> texts;
+    bool closes;
+};
+
+class ChooserOk : public ::testing::TestWithParam<ChooserOkCase> {};
+
+TEST_P(ChooserOk, AsksTheTownsQuestionBeforeWastingMedicine) {
+    const ChooserOkCase& c = GetParam();
+    Character hero;
+    hero.maxHp = 20;
+    hero.hp = c.hp;
+    hero.inventory[0] = c.item;
+    const Character before = hero;
+    ScriptedPrompt prompt(c.answers);
+    EXPECT_EQ(confirmBattleItem(hero, 0, prompt), c.closes);
+    EXPECT_EQ(prompt.texts(), c.texts);
+    EXPECT_EQ(prompt.answersLeft(), 0u);
+    for (const ScriptedPrompt::Shown& shown : prompt.shown()) {
+        if (shown.buttons == Buttons::YesNo) {
+            EXPECT_EQ(shown.preset, Answer::No);  // a hasty Enter keeps the medicine
+        } else {
+            EXPECT_EQ(shown.icon, Icon::Stop);
+        }
+    }
+    EXPECT_EQ(hero, before);  // the chooser only asks; the battle uses the item
+}
+
+const Item kHerb = korvo::test::medicine(6, 0);
+constexpr const char* kHpFull = "Your HP is full. Use it anyway?";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Battle, ChooserOk, ::testing::Values(
+    ChooserOkCase{"MedicineThatHeals",     kHerb,   10, {},            {},                          true},
+    ChooserOkCase{"MedicineAtFullHpAsks",  kHerb,   20, {Answer::No},  {kHpFull},                   false},
+    ChooserOkCase{"YesUsesItAnyway",       kHerb,   20, {Answer::Yes}, {kHpFull},                   true},
+    ChooserOkCase{"ThrowingWeaponAtFullHp", knife(), 20, {},           {},                          true},
+    ChooserOkCase{"AnyOtherItem",          korvo::test::weapon("Sword"), 20, {}, {"You can't use that now."}, false},
+    ChooserOkCase{"EmptySlotAsksNothing",  Item{},  20, {},            {},                          true}),
+    test::CaseName{});
+// clang-format on
 
 }  // namespace
 }  // namespace korvo

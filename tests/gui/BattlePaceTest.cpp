@@ -7,6 +7,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +33,10 @@ TEST(WaitBattle, LeftAloneAtTheHerosTurnNothingHappensThenAttackGoesOn) {
     const QStringList log = screen.logLines();
     const int opponentGauge = screen.opponentGauge()->value();
     EXPECT_FALSE(screen.clockRunning());
+    // Beside the commands, and not in the log.
+    EXPECT_TRUE(screen.turnCue()->isVisible());
+    EXPECT_EQ(screen.turnCue()->text(), "Your turn.");
+    EXPECT_EQ(screen.logLines(), QStringList(8, QString()));
 
     QTest::qWait(5000);
     EXPECT_EQ(arena.random.used(), 0u);
@@ -43,6 +48,7 @@ TEST(WaitBattle, LeftAloneAtTheHerosTurnNothingHappensThenAttackGoesOn) {
     QTest::keyClick(screen.commandButton(Command::Attack), Qt::Key_Space);
     EXPECT_EQ(arena.random.used(), 2u);
     EXPECT_NE(screen.logLines(), log);
+    EXPECT_FALSE(screen.turnCue()->isVisible());
     EXPECT_TRUE(screen.clockRunning());
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.heroGauge()->value() > 0; }, 5000));
     EXPECT_GT(screen.opponentGauge()->value(), opponentGauge);

@@ -222,6 +222,7 @@ TEST(BattleAbilityDialog, OpensOnTheFirstLearnedAbilityAndEnterTakesIt) {
 
 TEST(BattleItemDialog, OpensOnTheFirstItemAndSpaceThenEnterUsesIt) {
     Character hero;
+    hero.hp = 1;  // hurt, so the medicine does some good
     hero.inventory[2] = korvo::test::medicine(5, 0);
     ScriptedPrompt prompt;
     BattleItemDialog chooser(hero, prompt);
@@ -235,6 +236,7 @@ TEST(BattleItemDialog, OpensOnTheFirstItemAndSpaceThenEnterUsesIt) {
 
 TEST(BattleItemDialog, RefusesWhatCannotBeUsedAndStaysOpen) {
     Character hero;
+    hero.hp = 1;
     hero.inventory[0] = korvo::test::weapon("Sword");
     hero.inventory[1] = korvo::test::medicine(5, 0);
     ScriptedPrompt prompt;

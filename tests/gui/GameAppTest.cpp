@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "CaseName.h"
+#include "EarlierStart.h"
 #include "Goblins.h"
 #include "ModalHelpers.h"
 #include "Prompt.h"
@@ -74,6 +75,7 @@ protected:
     korvo::test::TempFolder folder;
     ScriptedRandom random;
     ScriptedPrompt prompt;
+    test::EarlierStart earlierStart;
     GameApp game{random, prompt, folder.path()};
     QSignalSpy finished{&game, &GameApp::finished};
 };

@@ -260,6 +260,30 @@ TEST(InventoryDialog, DropAsksThenEmptiesTheSlotAndChecksTheFirst) {
     EXPECT_TRUE(inventory.slotButton(0)->isChecked());
 }
 
+// Alt+D drops, and no two buttons of the screen share a letter.
+TEST(InventoryDialog, AltDDropsAndTheLettersAreAllDifferent) {
+    Carried carried({Answer::No});
+    carried.hero.inventory[0] = korvo::test::accessory("Ring & Band");
+    InventoryDialog inventory(carried.session);
+    inventory.show();
+    inventory.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&inventory));
+    QStringList letters;
+    for (const QAbstractButton* button : inventory.findChildren<QAbstractButton*>()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty()) {
+            letters << mnemonic.toString();
+        }
+    }
+    EXPECT_TRUE(letters.contains("Alt+D"));
+    EXPECT_EQ(letters.size(), QSet<QString>(letters.begin(), letters.end()).size())
+        << letters.join(' ').toStdString();
+    QTest::keyClick(inventory.windowHandle(), 'D', Qt::AltModifier);
+    // A mnemonic clicks its button after a short animation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !carried.prompt.texts().empty(); }));
+    EXPECT_EQ(carried.prompt.texts(), Texts{"Really get rid of Ring & Band?"});
+}
+
 TEST(InventoryDialog, UseEquipsKeepsTheSelectionAndRefreshesThePanel) {
     Carried carried;
     carried.hero.equipment[Slot::Armor] = korvo::test::armor("Robe");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -103,6 +105,31 @@ inline bool tabTo(QWidget* window, QWidget* target) {
 template <typename Window>
 KeyboardPlayer::Ready inFront() {
     return [](QWidget* front) { return qobject_cast<Window*>(front) != nullptr; };
+}
+
+// The window in front is a `Window` and has the keyboard.
+template <typename Window>
+KeyboardPlayer::Ready activeInFront() {
+    return [](QWidget* front) {
+        return qobject_cast<Window*>(front) != nullptr && QApplication::activeWindow() == front;
+    };
+}
+
+// Presses a key where the player's keyboard is: on an open list, else on the focused control of
+// the active window. A key pressed while no window has the keyboard is lost, and the test fails.
+inline void keyWhereFocused(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) {
+        target = QApplication::focusWidget();
+    }
+    if (target == nullptr) {
+        target = QApplication::activeWindow();
+    }
+    if (target == nullptr) {
+        ADD_FAILURE() << "no window has the keyboard";
+        return;
+    }
+    QTest::keyClick(target, key, modifiers);
 }
 
 // The message box in front says `text`.

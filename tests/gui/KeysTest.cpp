@@ -3,6 +3,7 @@
 // pages, and the windows a battle opens stand over it.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "KeyboardPlayer.h"
+#include "ModalHelpers.h"
 #include "Prompt.h"
 #include "Random.h"
 #include "TestItems.h"
@@ -25,6 +27,7 @@
 #include "screens/InventoryDialog.h"
 #include "screens/StatusDialog.h"
 #include "town/ShopDialog.h"
+#include "ui/ChoiceKeys.h"
 #include "ui/MessageBoxPrompt.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
@@ -403,6 +406,32 @@ TEST(WhatsThisKeys, ShiftF1OnAGroupNamesWhomItMayDraw) {
     EXPECT_EQ(player.boxes(),
               QStringList{"Ruffians: May draw Bully, Cutpurse, Drunk or Thug, each 1 in 4."});
     EXPECT_EQ(select.group(), -1);
+}
+
+// Without a window manager, a window that closes leaves no window with the keyboard until the
+// game activates one, and the window system does so only later. A box opened in between (as
+// "You have no room for ..." after the spoils) stands over no window; when it closes, the
+// keyboard goes back to the last window the player used.
+TEST(KeyboardBack, ABoxThatStoodOverNoWindowGivesItToTheLastWindowUsed) {
+    QObject game;
+    giveKeyboardBackOnClose(&game);
+    QDialog menu;
+    menu.setWindowTitle("Main Menu");
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    QWidget* boxParent = &menu;
+    test::onNextModal([&boxParent](QDialog& box) {
+        boxParent = box.parentWidget();
+        box.accept();
+    });
+    MessageBoxPrompt().tell("You have no room for Goblin Ring, so you get 40 for it.", Icon::None);
+    EXPECT_EQ(boxParent, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &menu; }));
 }
 
 // A town screen played with the game's own message boxes, closed by the keys.

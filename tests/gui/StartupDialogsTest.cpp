@@ -4,10 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "Prompt.h"
+#include "app/HowToPlayDialog.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
 #include "ui/GuardedApplication.h"
@@ -36,11 +39,18 @@ TEST(NameEntryDialog, ANameThatIsNoPlainFileNameIsRefusedWithAReason) {
     EXPECT_EQ(dialog.name(), "");
 }
 
-TEST(NameEntryDialog, ClosingTakesTheName) {
+// Escape means no: closing the window, by Escape or its close box, takes no name.
+TEST(NameEntryDialog, ClosingTakesNoName) {
     NameEntryDialog dialog;
     dialog.show();
     QTest::keyClicks(dialog.nameEdit(), "Sir Ann");
     dialog.close();
+    EXPECT_EQ(dialog.name(), "");
+    dialog.show();
+    QTest::keyClick(dialog.nameEdit(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.name(), "");
+    dialog.show();
+    QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
     EXPECT_EQ(dialog.name(), "Sir Ann");
 }
 
@@ -50,6 +60,21 @@ TEST(NameEntryDialog, EnterPressesOk) {
     QTest::keyClicks(dialog.nameEdit(), "Ann");
     QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// How to play opens with the keyboard on its page: PgDn reads on, Enter closes.
+TEST(HowToPlayDialog, OpensOnThePageWherePgDnScrolls) {
+    HowToPlayDialog help;
+    help.show();
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    EXPECT_EQ(help.focusWidget(), help.page());
+    QScrollBar* lines = help.page()->verticalScrollBar();
+    ASSERT_GT(lines->maximum(), 0);
+    QTest::keyClick(help.focusWidget(), Qt::Key_PageDown);
+    EXPECT_GT(lines->value(), 0);
+    QTest::keyClick(help.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(help.isVisible());
 }
 
 TEST(MainMenuDialog, OkReportsTheCheckedChoice) {

@@ -164,6 +164,36 @@ TEST(ShopDialog, SellingKeepsTheSelectionAndRelabels) {
     EXPECT_EQ(town.panel.moneyField()->text(), "62");
 }
 
+// Columns: the slots holding a ring, the slot sold, the answer, the slot checked afterwards.
+struct SaleCase {
+    std::vector<int> rings;
+    int sold;
+    Answer answer;
+    int checked;
+};
+
+TEST(ShopDialog, AfterASaleTheCheckMovesToTheNearestItemLeft) {
+    const SaleCase cases[] = {
+        {{3, 5}, 3, Answer::Ok, 5},      // the next item
+        {{1, 3}, 3, Answer::Ok, 1},      // none after: the one before
+        {{0, 3, 9}, 3, Answer::Ok, 0},   // the nearest
+        {{2, 3, 4}, 3, Answer::Ok, 4},   // as near: the one after
+        {{3, 5}, 3, Answer::Cancel, 3},  // nothing sold
+    };
+    korvo::test::ScopedItemDatabase database(shopDatabase());
+    for (const SaleCase& c : cases) {
+        Town town({c.answer});
+        for (int slot : c.rings) {
+            town.hero.inventory[slot] = korvo::test::accessory("Ring");
+        }
+        ShopDialog shop(town.session);
+        shop.pages()->setCurrentIndex(ShopDialog::SellPage);
+        shop.itemButton(c.sold)->setChecked(true);
+        QTest::mouseClick(shop.browseButton(), Qt::LeftButton);
+        EXPECT_TRUE(shop.itemButton(c.checked)->isChecked()) << c.sold << " -> " << c.checked;
+    }
+}
+
 TEST(ApothecaryDialog, ShowsPricesAndUpdatesThemAfterAPurchase) {
     Town town;
     town.hero.hp = 1;

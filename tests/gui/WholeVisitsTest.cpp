@@ -13,15 +13,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "EarlierStart.h"
 #include "Goblins.h"
 #include "KeyboardPlayer.h"
 #include "Random.h"
 #include "TempFolder.h"
 #include "TestItems.h"
+#include "app/ClockChoiceDialog.h"
 #include "app/FallenDialog.h"
 #include "app/GameApp.h"
+#include "app/GameSettings.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
+#include "battle/BattleChoosers.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
 #include "battle/SpoilsDialog.h"
@@ -31,6 +35,9 @@
 #include "data/Savegame.h"
 #include "screens/InventoryDialog.h"
 #include "screens/ItemInfoDialog.h"
+#include "town/AbilitiesDialog.h"
+#include "town/ApothecaryDialog.h"
+#include "town/MagicDialog.h"
 #include "town/ShopDialog.h"
 #include "ui/MessageBoxPrompt.h"
 #include "ui/StatusPanel.h"
@@ -40,13 +47,19 @@
 namespace korvo::gui {
 namespace {
 
+using test::activeInFront;
 using test::boxSays;
 using test::inFront;
+using test::keyWhereFocused;
 
 // A game folder whose shop sells a knife on its first button, the goblins, and the game run by a
 // seeded generator with real message boxes, played by the keyboard player.
 class WholeVisit : public ::testing::Test {
 protected:
+    // The clock chosen on an earlier start; none on the first start.
+    explicit WholeVisit(std::optional<ClockMode> chosen = ClockMode::Active)
+        : earlierStart(chosen) {}
+
     void SetUp() override {
         writeGameFolder();
         player.then("the name", inFront<NameEntryDialog>(), [](QWidget* front) {
@@ -175,6 +188,7 @@ protected:
     korvo::test::TempFolder folder;
     GameRandom random;
     MessageBoxPrompt boxes;
+    test::EarlierStart earlierStart;
     GameApp game{random, boxes, folder.path()};
     test::KeyboardPlayer player;
 };
@@ -507,8 +521,11 @@ TEST_F(WholeVisitFromABlankName, TheNameWindowRefusesSpacesOnly) {
 TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {
     choose(MainMenuDialog::Shop, 'S');
     QRect shopFrame;
+    QImage hpWithoutKeyboard;
+    bool hpMarked = false;
     player.then("the shop", inFront<ShopDialog>(), [&](QWidget* shop) {
         shopFrame = shop->frameGeometry();
+        hpWithoutKeyboard = game.statusPanel()->statisticField(Statistic::Hp)->grab().toImage();
         QTest::keyClick(shop->focusWidget(), Qt::Key_F2);
     });
     // The shop closes and the panel has the keyboard on HP; Tab leads on to MP and Pow.
@@ -518,7 +535,10 @@ TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {
             return front == nullptr &&
                    QApplication::focusWidget() == game.statusPanel()->statisticField(Statistic::Hp);
         },
-        [](QWidget*) {
+        [&](QWidget*) {
+            // The focus mark is drawn on it.
+            hpMarked = game.statusPanel()->statisticField(Statistic::Hp)->grab().toImage() !=
+                       hpWithoutKeyboard;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -550,6 +570,7 @@ TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {
     EXPECT_EQ(player.boxes(),
               (QStringList{"Use 1 points to gain 1 Pow?", "Your game has been saved.",
                            "Save your game?", "Your game has been saved."}));
+    EXPECT_TRUE(hpMarked);
     EXPECT_EQ(afterMag, game.statusPanel()->equipmentField(Slot::RightHand));
     EXPECT_EQ(activeAfterTheBox, game.statusPanel());
     // The town's screens stand right of the panel, which stays readable.
@@ -558,6 +579,361 @@ TEST_F(WholeVisit, F2TakesTheKeyboardToThePanelWhereEnterTrains) {
     saved.name = "Ann";
     ASSERT_EQ(loadHero(saved, folder.path()), LoadResult::Loaded);
     EXPECT_EQ(saved.pow, 1);
+}
+
+// The player's first hour, played where the keyboard is: every key goes to the window that has
+// it, so a window that does not get the keyboard back stops the play.
+
+// The main menu is the active window.
+test::KeyboardPlayer::Ready menuHasTheKeyboard(GameApp& game) {
+    return [&game](QWidget* front) {
+        return front == nullptr && QApplication::activeWindow() == game.mainMenu();
+    };
+}
+
+// The box in front says `text` and has the keyboard.
+test::KeyboardPlayer::Ready activeBoxSays(const QString& text) {
+    return [text](QWidget* front) {
+        return boxSays(text)(front) && QApplication::activeWindow() == front;
+    };
+}
+
+// On the main menu, with no window manager to give it the keyboard: waits until it has it, then
+// the choice's mnemonic and Enter.
+void chooseWhereFocused(test::KeyboardPlayer& player, GameApp& game, int choice, Qt::Key mnemonic) {
+    player.then("the menu has the keyboard", menuHasTheKeyboard(game),
+                [mnemonic](QWidget*) { keyWhereFocused(mnemonic, Qt::AltModifier); });
+    player.then(
+        "the choice checked",
+        [&game, choice](QWidget* front) {
+            return menuHasTheKeyboard(game)(front) &&
+                   game.mainMenu()->choiceButton(choice)->isChecked();
+        },
+        [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+}
+
+// The hero's commands are enabled.
+bool heroReady(QWidget* front) {
+    auto* battle = qobject_cast<BattleDialog*>(front);
+    return battle != nullptr && battle->commandButton(Command::Attack)->isEnabled();
+}
+
+// The first start: no battle clock was ever chosen.
+class FirstStart : public WholeVisit {
+protected:
+    FirstStart() : WholeVisit(std::nullopt) {}
+};
+
+// What the clock question and the first battle showed.
+struct FirstBattle {
+    bool waitHighlighted = false;
+    bool keptAfterEscape = true;
+    QString cue;
+    QStringList logAtTurn;
+    QStringList logAfterReading;
+    QString hpAfterReading;
+    bool clockRunningAfterReading = true;
+    bool cueAfterAttack = true;
+};
+
+// Escape on the question goes back to the menu; Enter takes Wait; the first battle then waits
+// while the player reads, and the next visit asks nothing.
+TEST_F(FirstStart, TheClockIsAskedOnceAndTheFirstBattleWaitsForAReader) {
+    saveArmedAnn(false);
+    FirstBattle seen;
+    choose(MainMenuDialog::Korvo, 'K');
+    player.then("the clock question", activeInFront<ClockChoiceDialog>(), [&](QWidget* front) {
+        auto* question = static_cast<ClockChoiceDialog*>(front);
+        QPushButton* wait = question->clockButton(ClockMode::Wait);
+        seen.waitHighlighted = question->focusWidget() == wait && wait->isDefault();
+        keyWhereFocused(Qt::Key_Escape);
+    });
+    player.then("the menu again", menuHasTheKeyboard(game),
+                [&](QWidget*) { seen.keptAfterEscape = GameSettings::load().clockChosen(); });
+    choose(MainMenuDialog::Korvo, 'K');
+    player.then("the clock question again", activeInFront<ClockChoiceDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    chooseRuffians();
+    player.then("the hero's turn", heroReady, [&](QWidget* front) {
+        auto* battle = static_cast<BattleDialog*>(front);
+        seen.cue = battle->turnCue()->isVisible() ? battle->turnCue()->text() : QString();
+        seen.logAtTurn = battle->logLines();
+    });
+    player.then(
+        "three seconds of reading", heroReady,
+        [&](QWidget* front) {
+            auto* battle = static_cast<BattleDialog*>(front);
+            seen.logAfterReading = battle->logLines();
+            seen.hpAfterReading = game.statusPanel()->statisticField(Statistic::Hp)->text();
+            seen.clockRunningAfterReading = battle->clockRunning();
+            QPushButton* attack = battle->commandButton(Command::Attack);
+            ASSERT_TRUE(test::tabTo(front, attack));
+            QTest::keyClick(attack, Qt::Key_Space);
+            seen.cueAfterAttack = battle->turnCue()->isVisible();
+        },
+        3000);
+    answer("Congratulations, you win!");
+    player.then("the spoils", inFront<SpoilsDialog>(), [](QWidget* front) {
+        auto* spoils = static_cast<SpoilsDialog*>(front);
+        ASSERT_TRUE(test::tabTo(spoils, spoils->slotButton(5)));
+        QTest::keyClick(spoils->slotButton(5), Qt::Key_Space);
+        QTest::keyClick(spoils, Qt::Key_Return);
+    });
+    choose(MainMenuDialog::Korvo, 'K');
+    player.then("no question: the opponents", inFront<OpponentSelectDialog>(),
+                [](QWidget* front) { QTest::keyClick(front, Qt::Key_Escape); });
+    exitWithoutSaving();
+
+    play(6);
+    EXPECT_TRUE(seen.waitHighlighted);
+    EXPECT_FALSE(seen.keptAfterEscape);
+    EXPECT_EQ(seen.cue, "Your turn.");
+    EXPECT_EQ(seen.logAfterReading, seen.logAtTurn);
+    EXPECT_EQ(seen.hpAfterReading, "5/5");
+    EXPECT_FALSE(seen.clockRunningAfterReading);
+    EXPECT_FALSE(seen.cueAfterAttack);
+    EXPECT_EQ(player.boxes(), (QStringList{"Congratulations, you win!", "Save your game?"}));
+    EXPECT_EQ(GameSettings::load().battleOptions().clock, ClockMode::Wait);
+}
+
+// Enter presses the answer the keyboard is on: Tab to Active, Enter, and Active is kept.
+TEST_F(FirstStart, TabThenEnterChoosesTheGamesOwnClock) {
+    choose(MainMenuDialog::Korvo, 'K');
+    player.then("the clock question", activeInFront<ClockChoiceDialog>(), [](QWidget* front) {
+        auto* question = static_cast<ClockChoiceDialog*>(front);
+        ASSERT_TRUE(test::tabTo(front, question->clockButton(ClockMode::Active)));
+        keyWhereFocused(Qt::Key_Return);
+    });
+    player.then("the opponents", inFront<OpponentSelectDialog>(),
+                [](QWidget* front) { QTest::keyClick(front, Qt::Key_Escape); });
+    exitWithoutSaving();
+
+    play(1);
+    EXPECT_EQ(GameSettings::load().battleOptions().clock, ClockMode::Active);
+}
+
+TEST_F(WholeVisitFromABlankName, EscapeOnTheNameWindowEndsTheRunWithTheLastHeroFilledIn) {
+    saveArmedAnn(false);
+    QString filledIn;
+    player.then("the name", activeInFront<NameEntryDialog>(), [&](QWidget* front) {
+        filledIn = static_cast<NameEntryDialog*>(front)->nameEdit()->text();
+        keyWhereFocused(Qt::Key_Escape);
+    });
+    QSignalSpy finished(&game, &GameApp::finished);
+
+    EXPECT_FALSE(game.start());
+    EXPECT_EQ(player.waitingFor(), QString());
+    EXPECT_EQ(filledIn, "Ann");
+    EXPECT_EQ(game.hero(), nullptr);
+    EXPECT_TRUE(player.boxes().isEmpty());
+}
+
+// The completion list of saved heroes opens as the name is typed; one Enter takes the name.
+TEST_F(WholeVisitFromABlankName, OneEnterTakesASavedHeroTypedInFull) {
+    Character cy;
+    cy.name = "Cy";
+    cy.money = 77;
+    ASSERT_EQ(saveHero(cy, folder.path()), SaveResult::Saved);
+    bool listOpen = false;
+    player.then("the name", activeInFront<NameEntryDialog>(), [&](QWidget* front) {
+        QTest::keyClicks(static_cast<NameEntryDialog*>(front)->nameEdit(), "Cy");
+        listOpen = QApplication::activePopupWidget() != nullptr;
+        keyWhereFocused(Qt::Key_Return);
+    });
+    int money = -1;
+    player.then("the main menu", onMainMenu(), [&](QWidget*) { money = game.hero()->money; });
+    exitWithoutSaving();
+
+    play(1);
+    EXPECT_TRUE(listOpen);
+    EXPECT_EQ(game.hero()->name, "Cy");
+    EXPECT_EQ(money, 77);
+}
+
+// After a defeat: Escape closes the box and does nothing on the window after the fall; Escape
+// on the name window of "Another hero" goes back to it; only Alt+Q quits.
+TEST_F(WholeVisit, EscapeAfterAFallNeitherQuitsNorStartsAHero) {
+    Character ann;
+    ann.name = "Ann";
+    ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
+    const std::optional<Bytes> before = savegame();
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    player.then("the defeat", activeBoxSays("You have been defeated."),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Escape); });
+    player.then("the window after the fall", activeInFront<FallenDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Escape); });
+    QString filledIn;
+    player.then(
+        "the window after the fall still open", activeInFront<FallenDialog>(),
+        [](QWidget*) { keyWhereFocused(Qt::Key_A, Qt::AltModifier); }, 300);
+    player.then("the name window", activeInFront<NameEntryDialog>(), [&](QWidget* front) {
+        filledIn = static_cast<NameEntryDialog*>(front)->nameEdit()->text();
+        keyWhereFocused(Qt::Key_Escape);
+    });
+    player.then("the window after the fall again", activeInFront<FallenDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Q, Qt::AltModifier); });
+    QSignalSpy finished(&game, &GameApp::finished);
+
+    play(22);
+    EXPECT_EQ(filledIn, "Ann");
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(game.hero()->hp, 0);  // no new hero was started under the fallen one's name
+    EXPECT_EQ(player.boxes(), QStringList{"You have been defeated."});
+    EXPECT_EQ(savegame(), before);
+}
+
+// An armed, ill Ann with a full inventory wins: every box after the battle, and the Apothecary
+// opened right after, hands the keyboard back to the window below it.
+TEST_F(WholeVisit, EveryBoxAfterABattleGivesTheKeyboardBack) {
+    saveArmedAnn(true);
+    // Illness is not kept in a savegame: Ann catches it in town.
+    player.then("the main menu", onMainMenu(),
+                [this](QWidget*) { game.hero()->ailments = Ailment::Illness; });
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    whenReadyPress(Command::Attack);
+    player.then("the victory", activeBoxSays("Congratulations, you win!"),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    player.then("the illness",
+                activeBoxSays("You are ill: the 15 points of this victory are lost."),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    player.then("the spoils", activeInFront<SpoilsDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Escape); });
+    player.then("Really take nothing?", activeBoxSays("Really take nothing?"),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    player.then("the spoils again", activeInFront<SpoilsDialog>(), [](QWidget* front) {
+        auto* spoils = static_cast<SpoilsDialog*>(front);
+        ASSERT_TRUE(test::tabTo(spoils, spoils->slotButton(5)));
+        keyWhereFocused(Qt::Key_Space);
+        keyWhereFocused(Qt::Key_Return);
+    });
+    player.then("no room", activeBoxSays("You have no room for Goblin Ring, so you get 40 for it."),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    chooseWhereFocused(player, game, MainMenuDialog::Apothecary, Qt::Key_H);
+    player.then("the apothecary", activeInFront<ApothecaryDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Escape); });
+    chooseWhereFocused(player, game, MainMenuDialog::Exit, Qt::Key_X);
+    player.then("Save your game?", activeBoxSays("Save your game?"),
+                [](QWidget*) { keyWhereFocused(Qt::Key_N); });
+
+    play(6);
+    EXPECT_EQ(game.hero()->money, 90);
+}
+
+// What the item chooser did with a medicine at full HP.
+struct FullHpMedicine {
+    QStringList logBefore;
+    bool chooserOpenAfterNo = false;
+    QStringList logAfterNo;
+    bool turnKept = false;
+    bool medicineKept = false;
+    QString lastLineAfterYes;
+};
+
+// A Wait clock, so the battle goes the same way however long the player takes.
+class WholeVisitWaiting : public WholeVisit {
+protected:
+    WholeVisitWaiting() : WholeVisit(ClockMode::Wait) {}
+};
+
+// Ann at full HP picks a medicine: the town's question, default No; No keeps the chooser open
+// and costs nothing; Yes uses it with the log's own line.
+TEST_F(WholeVisitWaiting, MedicineAtFullHpAsksFirstAndNoCostsNoTurn) {
+    Character ann;
+    ann.name = "Ann";
+    ann.maxHp = ann.hp = 500;
+    ann.pow = 100;
+    ann.equipment[Slot::RightHand] = korvo::test::weapon("Knife", 0, 1, 3);
+    ann.inventory[0] = korvo::test::medicine(5, 0);
+    ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
+    FullHpMedicine seen;
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    auto openItems = [this, &seen](QWidget* front) {
+        seen.logBefore = static_cast<BattleDialog*>(front)->logLines();
+        keyWhereFocused(Qt::Key_I, Qt::AltModifier);
+    };
+    player.then(
+        "the hero's turn",
+        [](QWidget* front) { return heroReady(front) && QApplication::activeWindow() == front; },
+        openItems);
+    player.then("the item chooser", activeInFront<BattleItemDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    player.then("the question", activeBoxSays("Your HP is full. Use it anyway?"),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    player.then("the chooser after No", activeInFront<BattleItemDialog>(), [&](QWidget* front) {
+        auto* battle = static_cast<BattleDialog*>(front->parentWidget());
+        seen.chooserOpenAfterNo = true;
+        seen.logAfterNo = battle->logLines();
+        keyWhereFocused(Qt::Key_Escape);
+    });
+    player.then(
+        "the battle again",
+        [](QWidget* front) { return heroReady(front) && QApplication::activeWindow() == front; },
+        [&](QWidget* front) {
+            auto* battle = static_cast<BattleDialog*>(front);
+            seen.turnKept = battle->battle().heroGauge() == Battle::kFullGauge &&
+                            battle->logLines() == seen.logBefore;
+            seen.medicineKept = game.hero()->inventory[0].category == Category::Medicine;
+            keyWhereFocused(Qt::Key_I, Qt::AltModifier);
+        });
+    player.then("the item chooser again", activeInFront<BattleItemDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+    player.then("the question again", activeBoxSays("Your HP is full. Use it anyway?"),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Y); });
+    player.then(
+        "the medicine used",
+        [this](QWidget* front) {
+            return qobject_cast<BattleDialog*>(front) != nullptr &&
+                   game.hero()->inventory[0].isEmpty();
+        },
+        [&](QWidget* front) {
+            seen.lastLineAfterYes = static_cast<BattleDialog*>(front)->logLines().back();
+        });
+    whenReadyPress(Command::Attack);
+    answer("Congratulations, you win!");
+    player.then("the spoils", inFront<SpoilsDialog>(), [](QWidget* front) {
+        auto* spoils = static_cast<SpoilsDialog*>(front);
+        ASSERT_TRUE(test::tabTo(spoils, spoils->slotButton(5)));
+        QTest::keyClick(spoils->slotButton(5), Qt::Key_Space);
+        QTest::keyClick(spoils, Qt::Key_Return);
+    });
+    exitWithoutSaving();
+
+    play(6);
+    EXPECT_TRUE(seen.chooserOpenAfterNo);
+    EXPECT_EQ(seen.logAfterNo, seen.logBefore);
+    EXPECT_TRUE(seen.turnKept);
+    EXPECT_TRUE(seen.medicineKept);
+    EXPECT_EQ(seen.lastLineAfterYes, "You applied the medicine.");
+    EXPECT_EQ(player.boxes(),
+              (QStringList{"Your HP is full. Use it anyway?", "Your HP is full. Use it anyway?",
+                           "Congratulations, you win!", "Save your game?"}));
+}
+
+// Enter on the "---" beside Magic opens the spells, and the Abilities screen stays open.
+TEST_F(WholeVisit, EnterOnTheSpellsButtonOpensTheSpells) {
+    Character ann;
+    ann.name = "Ann";
+    ann.abilities[static_cast<std::size_t>(abilityIndex(Ability::Magic))] = 1;
+    ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
+    choose(MainMenuDialog::Abilities, 'B');
+    player.then("the abilities", activeInFront<AbilitiesDialog>(), [](QWidget* front) {
+        ASSERT_TRUE(test::tabTo(front, static_cast<AbilitiesDialog*>(front)->magicButton()));
+        keyWhereFocused(Qt::Key_Return);
+    });
+    bool spellsOpened = false;
+    player.then("the spells", activeInFront<MagicDialog>(), [&](QWidget*) {
+        spellsOpened = true;
+        keyWhereFocused(Qt::Key_Escape);
+    });
+    player.then("the abilities still open", activeInFront<AbilitiesDialog>(),
+                [](QWidget*) { keyWhereFocused(Qt::Key_Escape); });
+    exitWithoutSaving();
+
+    play(1);
+    EXPECT_TRUE(spellsOpened);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "Choosers.h"
 
+#include "Prompt.h"
+#include "battle/BattleTexts.h"
+#include "info/ItemDescription.h"
+#include "town/Inventory.h"
+
 namespace korvo {
 
 bool canChooseAbility(const Character& hero, BattleAbility ability) {
@@ -76,6 +81,22 @@ std::string_view emptyItemChooserText(const Character& hero) {
         }
     }
     return "You carry nothing: medicine and throwing weapons can be used in battle.";
+}
+
+bool confirmBattleItem(const Character& hero, int slot, Prompt& prompt) {
+    if (!canChooseItem(hero, slot)) {
+        return true;
+    }
+    const Item& item = hero.inventory[static_cast<std::size_t>(slot)];
+    if (!isUsableInBattle(item)) {
+        prompt.tellWithDetail(kCannotUseText, scrollPurpose(item), Icon::Stop);
+        return false;
+    }
+    // Mended: a medicine taken in battle at full HP was gone without the town's question.
+    const std::string_view question =
+        item.category == Category::Medicine ? wastedMedicineQuestion(hero, item) : "";
+    return question.empty() || prompt.askWithDefault(question, Buttons::YesNo, Icon::Question,
+                                                     Answer::No) == Answer::Yes;
 }
 
 }  // namespace korvo

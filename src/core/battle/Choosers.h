@@ -11,6 +11,8 @@
 // opens, and the item chooser. The screens show these; the battle checks them again.
 namespace korvo {
 
+class Prompt;
+
 // The ability chooser's buttons, in the order of their choice numbers.
 enum class BattleAbility { Steal, Sense, Magic, Chakra, Concentrate, Osmose, Study, Mimic };
 
@@ -66,5 +68,10 @@ Refusal itemRefusal(const Character& hero, int slot);
 bool isUsableInBattle(const Item& item);
 // Why the item chooser offers nothing, or an empty text when it offers a slot.
 std::string_view emptyItemChooserText(const Character& hero);
+// The item chooser's OK on `slot`: whether the chooser closes to use the item. An item that
+// cannot be used in battle says "You can't use that now." (stop icon, with what a scroll is for); a medicine that would be
+// wasted asks the town's question first (default No), and No keeps the chooser open. No slot or
+// an empty one asks nothing: the battle itself refuses it.
+bool confirmBattleItem(const Character& hero, int slot, Prompt& prompt);
 
 }  // namespace korvo

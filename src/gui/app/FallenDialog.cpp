@@ -10,7 +10,7 @@
 namespace korvo::gui {
 
 FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       message_(new QLabel(this)),
       lastSave_(new QPushButton(tr("&Continue from last save"), this)),
       anotherHero_(new QPushButton(tr("&Another hero"), this)),
@@ -54,8 +54,8 @@ void FallenDialog::choose(Choice choice) {
 }
 
 void FallenDialog::reject() {
-    choice_ = Choice::Quit;
-    QDialog::reject();
+    // Mended: Escape quit the game, so a second Escape after "You have been defeated." ended the
+    // run unasked.
 }
 
 }  // namespace korvo::gui

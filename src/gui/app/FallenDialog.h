@@ -9,7 +9,7 @@ namespace korvo::gui {
 
 // Shown when the hero has fallen in the Korvo. The fallen hero is lost back to the last save,
 // which was not touched; the player goes on from that save, starts another hero or quits.
-// Escape and the close box quit, as the game always did after a fall.
+// Only "Quit" (or Alt+Q) ends the run: Escape does nothing here, and the window has no close box.
 class FallenDialog final : public QDialog {
     Q_OBJECT
 
@@ -26,6 +26,7 @@ public:
     QPushButton* quitButton() const { return quit_; }
 
 public slots:
+    // Escape: nothing.
     void reject() override;
 
 private:

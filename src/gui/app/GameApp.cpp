@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "ClockChoiceDialog.h"
 #include "FallenDialog.h"
 #include "HeroPanelKey.h"
 #include "HowToPlayKey.h"
@@ -165,6 +166,9 @@ void GameApp::carryOut(int choice) {
     }
     switch (choice) {
         case MainMenuDialog::Korvo:
+            if (!clockChosenFirst()) {
+                break;
+            }
             session_->battleOptions = settings_.battleOptions();
             // Mended: a hero felled by Death with hp left played on instead of falling.
             if (visitKorvo(*session_, *menu_).fell) {
@@ -192,6 +196,22 @@ void GameApp::carryOut(int choice) {
         default:
             requestExit();
     }
+}
+
+bool GameApp::clockChosenFirst() {
+    if (settings_.clockChosen()) {
+        return true;
+    }
+    // Mended: the game's own running clock let a newcomer's first opponent strike while the
+    // player was still reading; the player now chooses, Wait first.
+    ClockChoiceDialog choice(menu_.get());
+    if (choice.exec() != QDialog::Accepted) {
+        return false;
+    }
+    BattleOptions options = settings_.battleOptions();
+    options.clock = choice.clock();
+    settings_.keepBattleOptions(options);
+    return true;
 }
 
 void GameApp::showOptions() {

@@ -56,6 +56,9 @@ private:
     // The window after a fall: the last save again, another hero, or the end of the run.
     void afterFall();
     void carryOut(int choice);
+    // Before the first battle, while no clock was ever chosen: asks for one and keeps it. False
+    // when the player closed the question without choosing.
+    bool clockChosenFirst();
     // Saves and says so; false when the savegame could not be written.
     bool saveGame();
     void quit();

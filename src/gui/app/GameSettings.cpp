@@ -85,6 +85,10 @@ BattleOptions GameSettings::battleOptions() const {
                              QAccessible::isActive());
 }
 
+bool GameSettings::clockChosen() const {
+    return clockModeNamed(toStdString(clockWord_)).has_value();
+}
+
 void GameSettings::keepBattleOptions(const BattleOptions& options) {
     clockWord_ = toQString(optionWord(options.clock));
     speedWord_ = toQString(optionWord(options.speed));

@@ -26,6 +26,8 @@ public:
     // The battle options, with the defaults for what was never chosen. Worked out when asked, as
     // an assistive technology may start after the game did.
     BattleOptions battleOptions() const;
+    // Whether the player has chosen a battle clock, here or on an earlier run.
+    bool clockChosen() const;
     // Keeps `options` for this run and the next ones.
     void keepBattleOptions(const BattleOptions& options);
 

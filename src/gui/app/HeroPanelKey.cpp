@@ -93,6 +93,9 @@ void HeroPanelKey::toPanel() {
     QTimer::singleShot(0, &panel_, [this] {
         panel_.raise();
         panel_.activateWindow();
+        // The panel may become the active window only after this: the focus mark is drawn for
+        // a key's focus however late the window system activates it.
+        panel_.setAttribute(Qt::WA_KeyboardFocusChange);
         panel_.statisticField(Statistic::Hp)->setFocus(Qt::ShortcutFocusReason);
     });
 }

@@ -91,7 +91,8 @@ HowToPlayDialog::HowToPlayDialog(QWidget* parent) : QDialog(parent), page_(new Q
     buttons->button(QDialogButtonBox::Close)->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    buttons->button(QDialogButtonBox::Close)->setFocus();
+    // The keyboard starts on the page, so PgDn and the arrows read on; Enter and Escape close.
+    page_->setFocus();
 }
 
 }  // namespace korvo::gui

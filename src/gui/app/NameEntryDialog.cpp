@@ -46,6 +46,14 @@ void NameEntryDialog::offerHeroes(const QStringList& heroes, const QString& last
         heroes_->popup()->setAccessibleName(tr("Saved heroes"));
         edit_->setCompleter(heroes_);
         edit_->installEventFilter(this);
+        // The list of saved heroes keeps Enter to itself while it is open: the name in the box,
+        // typed whole or taken from the list, is what Enter takes.
+        connect(edit_, &QLineEdit::returnPressed, this, [this] {
+            if (heroes_->popup()->isVisible() && ok_->isEnabled()) {
+                heroes_->popup()->hide();
+                ok_->click();
+            }
+        });
     }
     edit_->setText(lastHero);
     edit_->selectAll();
@@ -63,6 +71,10 @@ bool NameEntryDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::string NameEntryDialog::name() const {
+    // Mended: closing the window took the name typed, so Escape loaded the hero filled in.
+    if (result() != QDialog::Accepted) {
+        return {};
+    }
     std::string typed = toStdString(edit_->text());
     return heroNameProblem(typed).empty() ? typed : std::string();
 }

@@ -11,17 +11,18 @@ class QPushButton;
 namespace korvo::gui {
 
 // Asks for the hero's name. OK is enabled only for a name that can become the savegame's file
-// name; a short line says what is wrong with any other. There is no Cancel: closing the dialog
-// takes the name as typed. The heroes saved in the game folder are offered as the player types
-// (or presses Down), and the last hero played starts filled in and selected, so that Enter
-// resumes the last game and typing replaces it.
+// name; a short line says what is wrong with any other. There is no Cancel: Escape and the close
+// box take no name, whatever is typed. The heroes saved in the game folder are offered as the
+// player types (or presses Down), and the last hero played starts filled in and selected, so
+// that Enter resumes the last game and typing replaces it.
 class NameEntryDialog final : public QDialog {
     Q_OBJECT
 
 public:
     explicit NameEntryDialog(QWidget* parent = nullptr);
 
-    // The name typed, or an empty name when what was typed cannot be a hero's name.
+    // The name typed when the player pressed OK (or Enter); an empty name when the window was
+    // closed without it or what was typed cannot be a hero's name.
     std::string name() const;
 
     // Offers `heroes`, in this order, and fills in `lastHero`.

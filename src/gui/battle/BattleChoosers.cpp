@@ -179,10 +179,8 @@ void BattleItemDialog::okClicked() {
     slot_ = group_->checkedId();
     if (slot_ < 0) {
         reject();
-    } else if (isUsableInBattle(hero_.inventory[slot_])) {
+    } else if (confirmBattleItem(hero_, slot_, prompt_)) {
         accept();
-    } else {
-        prompt_.tellWithDetail(kCannotUseText, scrollPurpose(hero_.inventory[slot_]), Icon::Stop);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
       battleClock_(*battle_, session.battleOptions),
       heroGauge_(makeGauge(this)),
       opponentGauge_(makeGauge(this)),
+      turnCue_(new QLabel(spokenHeroTurn(), this)),
       log_(new BattleLogView(this)) {
     setWindowTitle(tr("Battle"));
     auto* layout = new QVBoxLayout(this);
@@ -67,6 +69,16 @@ BattleDialog::BattleDialog(Session& session, Character& opponent, StatusPanel& o
     }
     top->setColumnStretch(1, 1);
     layout->addLayout(top);
+    // The log already tells a screen reader whose turn it is.
+    turnCue_->setAccessibleName(QString());
+    QFont bold = turnCue_->font();
+    bold.setBold(true);
+    turnCue_->setFont(bold);
+    turnCue_->setAlignment(Qt::AlignCenter);
+    QSizePolicy keepPlace = turnCue_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // the log does not move when the cue goes
+    turnCue_->setSizePolicy(keepPlace);
+    layout->addWidget(turnCue_);
 
     layout->addWidget(log_);
     setMinimumWidth(dialogUnits(this, 162, 0).width());
@@ -148,11 +160,20 @@ void BattleDialog::act(const std::function<void()>& command) {
 }
 
 Answer BattleDialog::BoxPrompt::ask(std::string_view text, Buttons buttons, Icon icon) {
-    return askWithDetail(text, {}, buttons, icon);
+    return over([&] { return boxes_.ask(text, buttons, icon); });
 }
 
 Answer BattleDialog::BoxPrompt::askWithDetail(std::string_view text, std::string_view detail,
                                               Buttons buttons, Icon icon) {
+    return over([&] { return boxes_.askWithDetail(text, detail, buttons, icon); });
+}
+
+Answer BattleDialog::BoxPrompt::askWithDefault(std::string_view text, Buttons buttons, Icon icon,
+                                               Answer preset) {
+    return over([&] { return boxes_.askWithDefault(text, buttons, icon, preset); });
+}
+
+Answer BattleDialog::BoxPrompt::over(const std::function<Answer()>& openBox) {
     // Mended: the clock ran on behind the box, so the opponent kept attacking behind the mercy.
     const BattleClock::Hold box = screen_.battleClock_.hold();
     // The box is read over the battle's last state, the blow that ended it included, with no
@@ -161,8 +182,8 @@ Answer BattleDialog::BoxPrompt::askWithDetail(std::string_view text, std::string
     for (int i = 0; i < kCommandCount; ++i) {
         screen_.enableCommand(i, false);
     }
-    const Answer answer = detail.empty() ? boxes_.ask(text, buttons, icon)
-                                         : boxes_.askWithDetail(text, detail, buttons, icon);
+    screen_.showTurnCue();
+    const Answer answer = openBox();
     screen_.showBattle();
     return answer;
 }
@@ -244,8 +265,13 @@ void BattleDialog::showBattle() {
                   spokenGauge(GaugeOwner::Opponent, battle_->opponentGauge(), Battle::kFullGauge));
     log_->showLog(battle_->log());
     log_->setHeroTurn(battle_->isEnabled(Command::Attack));
+    showTurnCue();
     heroPanel_.refresh();
     opponentPanel_.refresh();
+}
+
+void BattleDialog::showTurnCue() {
+    turnCue_->setVisible(commandButton(Command::Attack)->isEnabled());
 }
 
 QStringList BattleDialog::logLines() const {

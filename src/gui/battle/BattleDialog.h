@@ -12,6 +12,7 @@
 #include "battle/BattleClock.h"
 #include "battle/BattleScreen.h"
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -47,6 +48,8 @@ public:
     QProgressBar* opponentGauge() const { return opponentGauge_; }
     QStringList logLines() const;
     BattleLogView* logView() const { return log_; }
+    // "Your turn." under the commands while they wait for the hero; the log is not touched.
+    QLabel* turnCue() const { return turnCue_; }
     bool clockRunning() const { return clock_.isActive(); }
     int clockPeriod() const { return clock_.interval(); }
 
@@ -69,8 +72,13 @@ private:
         Answer ask(std::string_view text, Buttons buttons, Icon icon) override;
         Answer askWithDetail(std::string_view text, std::string_view detail, Buttons buttons,
                              Icon icon) override;
+        Answer askWithDefault(std::string_view text, Buttons buttons, Icon icon,
+                              Answer preset) override;
 
     private:
+        // Shows the box that `box` opens, the battle held and shown as it stands.
+        Answer over(const std::function<Answer()>& openBox);
+
         BattleDialog& screen_;
         Prompt& boxes_;
     };
@@ -85,6 +93,7 @@ private:
     void itemClicked();
     void showBattle();
     void enableCommand(int command, bool on);
+    void showTurnCue();
     // Starts or stops the timer as the battle's clock says.
     void followClock();
 
@@ -99,6 +108,7 @@ private:
     std::array<QPushButton*, kCommandCount> buttons_{};
     QProgressBar* heroGauge_;
     QProgressBar* opponentGauge_;
+    QLabel* turnCue_;
     BattleLogView* log_;
 };
 

@@ -20,7 +20,7 @@ InventoryDialog::InventoryDialog(Session& session, QWidget* parent)
       group_(new QButtonGroup(this)),
       use_(new QPushButton(tr("&Use/equip"), this)),
       examine_(new QPushButton(tr("&Examine"), this)),
-      drop_(new QPushButton(tr("Drop"), this)) {
+      drop_(new QPushButton(tr("&Drop"), this)) {
     setWindowTitle(tr("Inventory"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -29,7 +29,6 @@ InventoryDialog::InventoryDialog(Session& session, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     for (QPushButton* button : {use_, examine_, drop_}) {
         buttons->addButton(button, QDialogButtonBox::ActionRole);
-        button->setAutoDefault(false);
     }
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     grid->addWidget(buttons, kInventorySlots / 2, 0, 1, 2);

@@ -31,7 +31,8 @@ AbilitiesDialog::AbilitiesDialog(Session& session, QWidget* parent)
         grid->addWidget(boxes_[i], i % kRows, i < kRows ? 0 : 2);
     }
     for (QPushButton* button : {magicButton_, mimicButton_}) {
-        button->setAutoDefault(false);
+        // Mended: Enter on "---" pressed OK and closed the screen; Enter presses the button the
+        // keyboard is on.
         button->setFixedWidth(button->sizeHint().height() * 2);
     }
     magicButton_->setAccessibleName(tr("Spells"));

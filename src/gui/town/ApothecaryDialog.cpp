@@ -20,7 +20,6 @@ ApothecaryDialog::ApothecaryDialog(Session& session, QWidget* parent)
         const auto cure = Cure(row);
         auto* label = new QLabel(toQString(CURE_LABELS[row]), this);
         buttons_[row] = new QPushButton(this);
-        buttons_[row]->setAutoDefault(false);
         buttons_[row]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) *
                                        2);
         label->setBuddy(buttons_[row]);

@@ -41,7 +41,6 @@ MagicDialog::MagicDialog(Session& session, QWidget* parent)
         grid->addWidget(boxes_[column], column % kRows, column < kRows ? 0 : 1);
     }
     grid->addWidget(cast_, kHealingColumn % kRows, 2);
-    cast_->setAutoDefault(false);
     // The window keeps its size when the button comes and goes with the page.
     QSizePolicy keepPlace = cast_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);

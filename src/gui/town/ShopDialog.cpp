@@ -86,12 +86,31 @@ void ShopDialog::refresh() {
     browse_->setText(tabs_->currentIndex() == SellPage ? tr("Sell") : tr("Browse"));
 }
 
+void ShopDialog::checkNextItemAfter(int sold) {
+    // None left: the check stays.
+    for (int step = 1; step < kInventorySlots; ++step) {
+        for (const int slot : {sold + step, sold - step}) {
+            if (slot >= 0 && slot < kInventorySlots && !session_.hero.inventory[slot].isEmpty()) {
+                buttons_[slot]->setChecked(true);
+                if (buttons_[sold]->hasFocus()) {
+                    buttons_[slot]->setFocus(Qt::OtherFocusReason);
+                }
+                return;
+            }
+        }
+    }
+}
+
 void ShopDialog::browseClicked() {
     Character& hero = session_.hero;
     const int page = tabs_->currentIndex();
     if (page == SellPage) {
-        offerSale(hero, selection(), session_.prompt);
+        const int sold = selection();
+        offerSale(hero, sold, session_.prompt);
         relabel();
+        if (hero.inventory[sold].isEmpty()) {
+            checkNextItemAfter(sold);
+        }
     } else {
         const Item item = shopItem(ShopStock(page), selection());
         if (!offerBrowse(hero, item, session_.prompt).isDone()) {

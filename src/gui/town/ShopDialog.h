@@ -32,6 +32,9 @@ private:
     void refresh();
     void relabel();
     void browseClicked();
+    // After a sale emptied inventory slot `sold`, checks the nearest slot that still holds an
+    // item, the one after it first, so Sell goes on with what the page shows.
+    void checkNextItemAfter(int sold);
     // Tells what a button's item costs or fetches, and how buying and selling go.
     static void describeOffer(QWidget* button, const Item& item, bool selling);
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -101,17 +102,44 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            auto* dialog = qobject_cast<QDialog*>(watched);
-            if (dialog != nullptr && dialog->isWindow() && dialog->parentWidget() != nullptr) {
-                QWidget* below = dialog->parentWidget()->window();
-                if (below->isVisible()) {
-                    below->activateWindow();
-                }
+        if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowActivate) {
+            activated_.removeAll(window);
+            activated_.append(window);
+        } else if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(window) != nullptr) {
+            if (QWidget* below = windowBelow(window)) {
+                below->activateWindow();
             }
         }
         return false;
     }
+
+private:
+    // The window that takes the keyboard when `closing` goes: the modal window still open, else
+    // the window it stood over, else the last one the player used. A box opened while no
+    // window had the keyboard (as between two windows without a window manager) stands over
+    // none.
+    QWidget* windowBelow(const QWidget* closing) {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal != nullptr && modal != closing) {
+            return modal;
+        }
+        if (closing->parentWidget() != nullptr && closing->parentWidget()->window()->isVisible()) {
+            return closing->parentWidget()->window();
+        }
+        activated_.removeAll(nullptr);
+        for (auto last = activated_.crbegin(); last != activated_.crend(); ++last) {
+            if (*last != closing && (*last)->isVisible()) {
+                return *last;
+            }
+        }
+        return nullptr;
+    }
+
+    QList<QPointer<QWidget>> activated_;  // the windows the player used, the latest last
 };
 
 }  // namespace
