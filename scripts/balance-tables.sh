@@ -1,7 +1,7 @@
 #!/bin/bash
-# Makes the two balance tables of docs/balance.md from the content the build made: the duel win
-# rates of seven heroes against each group, and the pace of whole careers for each policy; also draws
-# the climb's picture. Usage: bash scripts/balance-tables.sh [BUILD_DIR] [CAREERS]
+# Makes the two balance tables of docs/balance.md from the content the build made: the duel
+# win rates of seven heroes against each group, and the pace of whole careers for each policy;
+# also draws the climb's picture. Usage: bash scripts/balance-tables.sh [BUILD_DIR] [CAREERS]
 set -euo pipefail
 
 build=${1:-build/default}
