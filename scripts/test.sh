@@ -28,4 +28,4 @@ bash scripts/check-package.sh "$deb"
 # The benchmarks are only run by hand, but they must keep building with the optimised game.
 echo "== bench: build"
 cmake --build --preset release --parallel "$jobs" \
-  --target korvo_battle_bench korvo_career_bench korvo_json_bench
+  --target korvo_battle_bench korvo_career_bench korvo_json_bench korvo_limits_bench
