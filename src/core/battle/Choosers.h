@@ -69,9 +69,9 @@ bool isUsableInBattle(const Item& item);
 // Why the item chooser offers nothing, or an empty text when it offers a slot.
 std::string_view emptyItemChooserText(const Character& hero);
 // The item chooser's OK on `slot`: whether the chooser closes to use the item. An item that
-// cannot be used in battle says "You can't use that now." (stop icon, with what a scroll is for); a medicine that would be
-// wasted asks the town's question first (default No), and No keeps the chooser open. No slot or
-// an empty one asks nothing: the battle itself refuses it.
+// cannot be used in battle says "You can't use that now." (stop icon, with what a scroll is for); a
+// medicine that would be wasted asks the town's question first (default No), and No keeps the
+// chooser open. No slot or an empty one asks nothing: the battle itself refuses it.
 bool confirmBattleItem(const Character& hero, int slot, Prompt& prompt);
 
 }  // namespace korvo
