@@ -21,18 +21,17 @@ namespace {
 
 const std::filesystem::path kGameDir = KORVO_GAME_DIR;
 
-// The opponents of the built OPP.DAT, and its items installed as the item database.
-const std::vector<Character>& content() {
-    static const std::vector<Character> opponents = [] {
-        loadItemDatabase(kGameDir, itemDatabase());
+// The built ITEM.DAT and the opponents of the built OPP.DAT.
+struct Content {
+    ItemDatabase items = loadItemDatabase(kGameDir);
+    std::vector<Character> opponents = [] {
         OpponentFolderRead read = readOpponentFolder(kGameDir);
         return read.usable() ? std::move(read.opponents) : std::vector<Character>{};
     }();
-    return opponents;
-}
+};
 
 // A new hero as the game creates him: bare hands and Pow 0, so he cannot hurt anyone.
-Character newHero() {
+Character newHero(const ItemDatabase&) {
     Character hero;
     hero.name = "Ann";
     return hero;
@@ -40,16 +39,16 @@ Character newHero() {
 
 // A new hero who has bought the Kitchen Knife, the shop's first stock entry, with the 50 money
 // every hero starts with.
-Character armedNewHero() {
-    Character hero = newHero();
-    hero.equipment[Slot::RightHand] = itemDatabase().entry(SHOP_STOCK[0][0]);
+Character armedNewHero(const ItemDatabase& items) {
+    Character hero = newHero(items);
+    hero.equipment[Slot::RightHand] = items.entry(SHOP_STOCK[0][0]);
     hero.money -= hero.equipment[Slot::RightHand].price();
     return hero;
 }
 
 // The content's item of that name, or the empty item.
-Item contentItem(std::string_view name) {
-    for (const Item& item : itemDatabase().entries()) {
+Item contentItem(const ItemDatabase& items, std::string_view name) {
+    for (const Item& item : items.entries()) {
         if (item.name == name) {
             return item;
         }
@@ -59,25 +58,25 @@ Item contentItem(std::string_view name) {
 
 // A hero some way into the game: the README balance table's longsword hero (Longsword, Boiled
 // Leather, Pow 6, HP 20, Spd 4).
-Character midHero() {
-    Character hero = newHero();
-    hero.equipment[Slot::RightHand] = contentItem("Longsword");
-    hero.equipment[Slot::Armor] = contentItem("Boiled Leather");
+Character midHero(const ItemDatabase& items) {
+    Character hero = newHero(items);
+    hero.equipment[Slot::RightHand] = contentItem(items, "Longsword");
+    hero.equipment[Slot::Armor] = contentItem(items, "Boiled Leather");
     hero.pow = 6;
     hero.maxHp = hero.hp = 20;
     hero.spd = 4;
     return hero;
 }
 
-void fightGroup(benchmark::State& state, Character (*makeHero)(), int group) {
-    const std::vector<Character>& opponents = content();
-    if (opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
+void fightGroup(benchmark::State& state, Character (*makeHero)(const ItemDatabase&), int group) {
+    const Content content;
+    if (content.opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
         state.SkipWithError("no OPP.DAT in the build folder");
         return;
     }
-    const Character hero = makeHero();
+    const Character hero = makeHero(content.items);
     GameRandom random(1);
-    sim::Arena arena(hero, opponents);
+    sim::Arena arena(hero, content.opponents, content.items);
     std::int64_t ticks = 0;
     for (auto _ : state) {
         const int entry = drawOpponentEntry(group, random);

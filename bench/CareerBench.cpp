@@ -17,18 +17,11 @@ namespace {
 
 const std::filesystem::path kGameDir = KORVO_GAME_DIR;
 
-// The opponents of the built OPP.DAT, and its items installed as the item database.
-const std::vector<Character>& content() {
-    static const std::vector<Character> opponents = [] {
-        loadItemDatabase(kGameDir, itemDatabase());
-        OpponentFolderRead read = readOpponentFolder(kGameDir);
-        return read.usable() ? std::move(read.opponents) : std::vector<Character>{};
-    }();
-    return opponents;
-}
-
 void PlainCareersOf500Battles(benchmark::State& state) {
-    const std::vector<Character>& opponents = content();
+    const ItemDatabase items = loadItemDatabase(kGameDir);
+    const OpponentFolderRead read = readOpponentFolder(kGameDir);
+    const std::vector<Character> opponents =
+        read.usable() ? read.opponents : std::vector<Character>{};
     if (opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
         state.SkipWithError("no OPP.DAT in the build folder");
         return;
@@ -39,7 +32,7 @@ void PlainCareersOf500Battles(benchmark::State& state) {
     for (auto _ : state) {
         GameRandom random(sim::careerSeed(1, index++));
         const sim::CareerRecord record =
-            sim::playCareer(*policy, opponents, {.battles = 500}, random);
+            sim::playCareer(*policy, opponents, items, {.battles = 500}, random);
         battles += record.battles;
         benchmark::DoNotOptimize(record);
     }

@@ -15,6 +15,7 @@
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
 #include "model/HeroName.h"
+#include "model/ItemDatabase.h"
 #include "model/Utf8.h"
 #include "town/Shop.h"
 
@@ -236,6 +237,7 @@ void checkNames(ByteView input) {
 
     // The shop's questions hold the name's bytes as they are: the screens show them as text.
     RecordingPrompt prompt;
+    const ItemDatabase items;
     Character buyer;
     Item item;
     item.category = Category::Weapon;
@@ -243,7 +245,7 @@ void checkNames(ByteView input) {
     item.name = name;
     offerPurchase(buyer, item, prompt);
     buyer.inventory[0] = item;
-    offerSale(buyer, 0, prompt);
+    offerSale(buyer, 0, items, prompt);
     require(prompt.texts.size() >= 2 &&
                 prompt.texts[0] ==
                     "Buy " + item.displayName() + " for " + std::to_string(item.price()) + "?" &&

@@ -9,6 +9,7 @@
 #include "BattleFixture.h"
 #include "CaseName.h"
 #include "battle/BattleClock.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -221,7 +222,8 @@ Fought fight(std::optional<ClockMode> mode, std::uint32_t seed) {
     CountedRandom random(seed);
     ScriptedPrompt prompt;
     test::RecordingScreen screen;
-    Battle battle(hero, opponent, random, prompt, screen);
+    const ItemDatabase items;
+    Battle battle(hero, opponent, items, random, prompt, screen);
     std::optional<BattleClock> clock;
     if (mode) {
         clock.emplace(battle, BattleOptions{*mode, BattleSpeed::Normal});
@@ -265,7 +267,8 @@ TEST(BattleClock, TheSpeedChangesOnlyThePeriod) {
     ScriptedRandom random;
     ScriptedPrompt prompt;
     test::RecordingScreen screen;
-    Battle battle(hero, opponent, random, prompt, screen);
+    const ItemDatabase items;
+    Battle battle(hero, opponent, items, random, prompt, screen);
     for (const auto& [speed, period] : cases) {
         for (const ClockMode mode : {ClockMode::Active, ClockMode::Wait}) {
             const BattleClock clock(battle, {mode, speed});

@@ -14,6 +14,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleScreen.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo::test {
 
@@ -36,7 +37,7 @@ protected:
 
     void rolls(std::vector<int> values) { random = ScriptedRandom(std::move(values)); }
     Battle& start() {
-        battle.emplace(hero, opponent, random, prompt, screen);
+        battle.emplace(hero, opponent, items, random, prompt, screen);
         return *battle;
     }
     // Ticks until the hero's commands are enabled.
@@ -65,6 +66,7 @@ protected:
         goblin.points = 30;
         return goblin;
     }();
+    ItemDatabase items;
     ScriptedRandom random;
     ScriptedPrompt prompt;
     RecordingScreen screen;

@@ -6,6 +6,8 @@
 #include "CaseName.h"
 #include "TestItems.h"
 #include "battle/Choosers.h"
+#include "model/ItemDatabase.h"
+#include "town/Shop.h"
 
 namespace korvo {
 namespace {
@@ -35,6 +37,65 @@ TEST_F(BattleTest, AThrowAddsItsDiceButNotThePow) {
     EXPECT_TRUE(opponent.hasAilment(Ailment::Poison));
     EXPECT_TRUE(hero.inventory[3].isEmpty());
     EXPECT_EQ(battle->heroGauge(), 0);
+}
+
+// Two games' contents side by side, two battles and two shops open at once: each battle empties
+// the thrown knife's slot into the empty item of its own database, and each shop sells its own
+// stock and leaves its own empty item, whatever the other did meanwhile.
+TEST(ItemDatabases, TwoSideBySideKeepEachToItsOwnItems) {
+    const auto content = [](const char* emptyName, const char* stockName) {
+        std::vector<Item> entries(2);
+        entries[0].name = emptyName;
+        entries[1] = test::weapon(stockName);
+        return ItemDatabase(entries);
+    };
+    const ItemDatabase firstItems = content("(nothing)", "Sword");
+    const ItemDatabase secondItems = content("(gone)", "Axe");
+    Item plainKnife = knife();
+    plainKnife.ailments = 0;
+
+    struct Arena {
+        Character hero = test::fighter("Hero", 50);
+        Character goblin = [] {
+            Character slow = test::fighter("Goblin", 40);
+            slow.spd = 1;
+            return slow;
+        }();
+        ScriptedRandom random{{48, 3, 1, 2}};  // the knife hits for 4 + 2
+        ScriptedPrompt prompt;
+        test::RecordingScreen screen;
+    };
+    Arena first;
+    Arena second;
+    first.hero.inventory[0] = plainKnife;
+    second.hero.inventory[0] = plainKnife;
+    Battle firstBattle(first.hero, first.goblin, firstItems, first.random, first.prompt,
+                       first.screen);
+    Battle secondBattle(second.hero, second.goblin, secondItems, second.random, second.prompt,
+                        second.screen);
+    for (int tick = 0; tick < 10; ++tick) {
+        firstBattle.tick();
+        secondBattle.tick();
+    }
+    ASSERT_EQ(firstBattle.useItem(0), CommandResult::TurnUsed);
+    ASSERT_EQ(secondBattle.useItem(0), CommandResult::TurnUsed);
+    EXPECT_EQ(first.hero.inventory[0], firstItems.emptyItem());
+    EXPECT_EQ(first.hero.inventory[0].name, "(nothing)");
+    EXPECT_EQ(second.hero.inventory[0].name, "(gone)");
+    EXPECT_EQ(first.goblin.hp, 34);
+    EXPECT_EQ(second.goblin.hp, 34);
+    EXPECT_EQ(first.random.remaining(), 0u);
+    EXPECT_EQ(second.random.remaining(), 0u);
+
+    EXPECT_EQ(shopItem(firstItems, ShopStock::Equipment, 0).name, "Sword");
+    EXPECT_EQ(shopItem(secondItems, ShopStock::Equipment, 0).name, "Axe");
+    ScriptedPrompt sellers({Answer::Ok, Answer::Ok});
+    first.hero.inventory[1] = shopItem(firstItems, ShopStock::Equipment, 0);
+    second.hero.inventory[1] = shopItem(secondItems, ShopStock::Equipment, 0);
+    ASSERT_TRUE(offerSale(second.hero, 1, secondItems, sellers).isDone());
+    ASSERT_TRUE(offerSale(first.hero, 1, firstItems, sellers).isDone());
+    EXPECT_EQ(first.hero.inventory[1].name, "(nothing)");
+    EXPECT_EQ(second.hero.inventory[1].name, "(gone)");
 }
 
 // Columns: rolls, whether the knife is still carried afterwards.

@@ -9,6 +9,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleScreen.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -97,7 +98,8 @@ Outcome fightFromSeed(LogHistory history) {
     GameRandom random(2024);
     ScriptedPrompt prompt;
     HeadlessScreen screen;
-    Battle battle(outcome.hero, outcome.opponent, random, prompt, screen, history);
+    const ItemDatabase items;
+    Battle battle(outcome.hero, outcome.opponent, items, random, prompt, screen, history);
     for (int tick = 0; tick < 10'000 && battle.ended() == BattleEnd::None; ++tick) {
         battle.tick();
         battle.attack();

@@ -7,6 +7,7 @@
 #include "CaseName.h"
 #include "TestItems.h"
 #include "battle/BattleSide.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -186,7 +187,8 @@ TEST_P(SpellElements, ComeFromTheColumn) {
     caster.maxMp = caster.mp = 90;
     std::vector<int> scripted(1 + static_cast<std::size_t>(kDice[c.level]), 99);
     ScriptedRandom random(scripted);
-    BattleSide side(caster, random);
+    const ItemDatabase items;
+    BattleSide side(caster, items, random);
     EXPECT_EQ(side.castSpell(c.level, c.column).elements, c.element);
 }
 
@@ -202,7 +204,8 @@ TEST(BattleSide, ALevelOneSpellAddsThreeDiceOfFifteen) {
     Character caster = test::fighter("Caster", 10);
     caster.maxMp = caster.mp = 90;  // Spell Power 10
     ScriptedRandom random({99, 14, 29, 44});
-    BattleSide side(caster, random);
+    const ItemDatabase items;
+    BattleSide side(caster, items, random);
     EXPECT_EQ(side.castSpell(0, 0).damage, 55);  // 10 + 3 x 14 + 3
     EXPECT_EQ(random.remaining(), 0u);
 }
@@ -277,7 +280,8 @@ TEST(BattleSide, ASpellThatCannotBePaidForDoesNothing) {
     caster.maxMp = 90;
     caster.mp = 11;
     ScriptedRandom random;  // no roll is made
-    BattleSide side(caster, random);
+    const ItemDatabase items;
+    BattleSide side(caster, items, random);
     EXPECT_EQ(side.castSpell(1, 7), (AttackResult{.isSpell = true}));
     EXPECT_EQ(caster.mp, 11);
 }

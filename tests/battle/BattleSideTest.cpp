@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "TestItems.h"
 #include "battle/BattleSide.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -21,7 +22,8 @@ TEST(BattleSide, CreationClearsTheOwnEnchantmentsButNotTheWornOnes) {
     hero.equipment[Slot::Armor] = test::armor("Mail");
     hero.equipment[Slot::Armor].enchantments = Enchantment::Regen;
     ScriptedRandom random;
-    const BattleSide side(hero, random);
+    const ItemDatabase items;
+    const BattleSide side(hero, items, random);
     EXPECT_EQ(hero.enchantments, 0);
     EXPECT_EQ(hero.effectiveEnchantments(Enchantment::All), Enchantment::Regen);
     EXPECT_FALSE(side.parrying());
@@ -30,7 +32,8 @@ TEST(BattleSide, CreationClearsTheOwnEnchantmentsButNotTheWornOnes) {
 TEST(BattleSide, ReleaseClearsTheBattleOnlyAilmentsAndEveryEnchantment) {
     Character hero = fighter("Hero", 20);
     ScriptedRandom random;
-    BattleSide side(hero, random);
+    const ItemDatabase items;
+    BattleSide side(hero, items, random);
     hero.ailments = Ailment::All;
     hero.enchantments = Enchantment::All;
     side.release();
@@ -43,7 +46,8 @@ TEST(BattleSide, ReleaseClearsTheBattleOnlyAilmentsAndEveryEnchantment) {
 TEST(BattleSide, DefeatedAtNoHpOrByDeath) {
     Character hero = fighter("Hero", 20);
     ScriptedRandom random;
-    const BattleSide side(hero, random);
+    const ItemDatabase items;
+    const BattleSide side(hero, items, random);
     hero.hp = 1;
     EXPECT_FALSE(side.isDefeated());
     hero.ailments = Ailment::Death;
@@ -56,7 +60,8 @@ TEST(BattleSide, DefeatedAtNoHpOrByDeath) {
 TEST(BattleSide, DamageStopsAtZeroHp) {
     Character hero = fighter("Hero", 20);
     ScriptedRandom random;
-    BattleSide side(hero, random);
+    const ItemDatabase items;
+    BattleSide side(hero, items, random);
     side.takeDamage(7);
     EXPECT_EQ(hero.hp, 13);
     side.takeDamage(14);
@@ -98,7 +103,8 @@ TEST_P(PrepareAttack, RollsTheDiceThenTheHit) {
     hero.equipment[Slot::RightHand] = c.right;
     hero.equipment[Slot::LeftHand] = c.left;
     ScriptedRandom random(c.rolls);
-    BattleSide side(hero, random);
+    const ItemDatabase items;
+    BattleSide side(hero, items, random);
 
     EXPECT_EQ(side.prepareAttack(), c.expected);
     EXPECT_EQ(random.remaining(), 0u);
@@ -165,7 +171,8 @@ TEST(BattleSide, AfterTheLastArrowTheBowIsABareHand) {
     hero.equipment[Slot::RightHand] = arrows(1);
     hero.equipment[Slot::LeftHand] = bow();
     ScriptedRandom random({0, 0, 0, 0});
-    BattleSide side(hero, random);
+    const ItemDatabase items;
+    BattleSide side(hero, items, random);
     side.prepareAttack();
     EXPECT_TRUE(hero.equipment[Slot::RightHand].isEmpty());
     // The bow alone is no shot; the empty right hand gives a blow of Pow only.
@@ -204,7 +211,8 @@ TEST_P(AttackDamage, IsWhatTheAttackBuildsWithTheLowestAndHighestDice) {
         std::vector<int> rolls(static_cast<std::size_t>(dice), face);
         rolls.push_back(0);  // the hit roll
         ScriptedRandom random(rolls);
-        BattleSide side(attacker, random);
+        const ItemDatabase items;
+        BattleSide side(attacker, items, random);
         EXPECT_EQ(side.prepareAttack().damage, damage) << "dice at " << face;
         EXPECT_EQ(random.remaining(), 0u);
     }

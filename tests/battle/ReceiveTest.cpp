@@ -7,6 +7,7 @@
 #include "Random.h"
 #include "TestItems.h"
 #include "battle/BattleSide.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -45,7 +46,8 @@ TEST_P(Receive, TakesTheRollsInOrder) {
     const ReceiveCase& c = GetParam();
     Character character = target();
     ScriptedRandom random(c.rolls);
-    BattleSide side(character, random);
+    const ItemDatabase items;
+    BattleSide side(character, items, random);
     character.enchantments = c.enchantments;
     side.setParrying(c.parrying);
 
@@ -143,7 +145,8 @@ TEST_P(Elements, DoubleOrHalveOnce) {
     Character character = target();
     wear(character, c.worn);
     ScriptedRandom random;
-    const BattleSide side(character, random);
+    const ItemDatabase items;
+    const BattleSide side(character, items, random);
     AttackResult result{.elements = c.attack, .damage = 10};
     side.applyElements(result);
     EXPECT_EQ(result.elementalEffect, c.effect);
@@ -184,7 +187,8 @@ TEST(BattleSide, ElementsAndProtectionEachHalveOnce) {
     Character character = target();
     wear(character, Water | Earth);
     ScriptedRandom random({99});
-    BattleSide side(character, random);
+    const ItemDatabase items;
+    BattleSide side(character, items, random);
     character.enchantments = Enchantment::Armor;
     AttackResult result{.elements = Fire, .damage = 11};
     side.receive(result);
@@ -210,7 +214,8 @@ TEST_P(Defence, TakesItsShareMultiplyingFirst) {
     character.equipment[Slot::Armor] =
         c.isSpell ? test::armor("Robe", 0, c.defence) : test::armor("Mail", c.defence, 0);
     ScriptedRandom random({99});
-    BattleSide side(character, random);
+    const ItemDatabase items;
+    BattleSide side(character, items, random);
     AttackResult result{.isSpell = c.isSpell, .damage = c.damage};
     side.receive(result);
     EXPECT_EQ(result.damage, c.taken);
@@ -234,7 +239,8 @@ TEST(BattleSide, AHitCutToZeroInflictsNothingButKeepsItsEffects) {
     learn(character, Ability::ResistEffects);  // would roll, if anything were inflicted
     learn(character, Ability::Rage);
     ScriptedRandom random({99});  // the evasion roll only
-    BattleSide side(character, random);
+    const ItemDatabase items;
+    BattleSide side(character, items, random);
     AttackResult result{.effects = Ailment::Poison | Ailment::Curse, .damage = 1};
     side.receive(result);
     EXPECT_EQ(result, (AttackResult{.effects = Ailment::Poison | Ailment::Curse}));
@@ -264,7 +270,8 @@ TEST_P(Ailments, TakeHoldUnlessResisted) {
         learn(character, Ability::ResistEffects);
     }
     ScriptedRandom random(c.rolls);
-    BattleSide side(character, random);
+    const ItemDatabase items;
+    BattleSide side(character, items, random);
     AttackResult result = c.attack;
     side.receive(result);
     EXPECT_EQ(result.effects, c.taken);
@@ -308,7 +315,8 @@ TEST(BattleSide, RageAwakesWhenABlowHurts) {
     Character character = target();
     learn(character, Ability::Rage);
     ScriptedRandom random({99, 99});
-    BattleSide side(character, random);
+    const ItemDatabase items;
+    BattleSide side(character, items, random);
     AttackResult spell = kSpell;
     side.receive(spell);
     EXPECT_EQ(character.enchantments, 0);  // spells do not enrage

@@ -7,6 +7,7 @@
 #include "BattleFixture.h"
 #include "CaseName.h"
 #include "TestItems.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -138,7 +139,8 @@ Course fightThrough(Character hero, Character opponent, bool skipping) {
     GameRandom random(77);
     ScriptedPrompt prompt;
     HeadlessScreen screen;
-    Battle battle(hero, opponent, random, prompt, screen);
+    const ItemDatabase items;
+    Battle battle(hero, opponent, items, random, prompt, screen);
     Course course;
     int tick = 0;
     while (battle.ended() == BattleEnd::None && tick < 100'000) {

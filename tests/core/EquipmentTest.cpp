@@ -9,6 +9,7 @@
 #include "Prompt.h"
 #include "TestItems.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -95,11 +96,12 @@ TEST_P(SlotRules, MoveTheRightItems) {
     }
     fill(hero.equipment, c.equipment);
     fill(hero.inventory, c.inventory);
+    const ItemDatabase items;
     ScriptedPrompt prompt;
 
     // Whether the item has a use here, whatever room the inventory has to clear a hand.
     EXPECT_EQ(hero.canUseOrEquip(c.use), c.result || c.noRoomMessages > 0);
-    EXPECT_EQ(hero.useOrEquip(c.use, prompt), c.result);
+    EXPECT_EQ(hero.useOrEquip(c.use, items, prompt), c.result);
 
     Names equipmentAfter = c.equipmentAfter;
     equipmentAfter.resize(kEquipmentSlots);
@@ -322,8 +324,9 @@ TEST(Equipment, SameAmmunitionInTheRightHandMergesIntoOneStack) {
     hero.equipment[Slot::RightHand] = test::ammunition(7, 12);
     hero.equipment[Slot::LeftHand] = test::launcher(1);
     hero.inventory[2] = test::ammunition(7, 5);
+    const ItemDatabase items;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(hero.useOrEquip(2, prompt));
+    ASSERT_TRUE(hero.useOrEquip(2, items, prompt));
     EXPECT_EQ(hero.equipment[Slot::RightHand].sides, 17);
     EXPECT_TRUE(hero.inventory[2].isEmpty());
 }
@@ -347,9 +350,10 @@ TEST_P(Medicine, RestoresCuresAndIsUsedUp) {
     hero.ailments = Ailment::Poison | Ailment::Blind;
     hero.abilities[static_cast<std::size_t>(abilityIndex(Ability::Chemist))] = c.chemist;
     hero.inventory[4] = test::medicine(10, 3, Ailment::Poison);
+    const ItemDatabase items;
     ScriptedPrompt prompt;
 
-    ASSERT_TRUE(hero.useOrEquip(4, prompt));
+    ASSERT_TRUE(hero.useOrEquip(4, items, prompt));
     EXPECT_EQ(hero.hp, 50 + c.hpGain);
     EXPECT_EQ(hero.mp, 50 + c.mpGain);
     EXPECT_EQ(hero.ailments, Ailment::Blind);
@@ -362,8 +366,9 @@ INSTANTIATE_TEST_SUITE_P(Equipment, Medicine,
 TEST(Equipment, MedicineIsCappedAtTheMaxima) {
     Character hero;
     hero.inventory[0] = test::medicine(100, 100);
+    const ItemDatabase items;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(hero.useOrEquip(0, prompt));
+    ASSERT_TRUE(hero.useOrEquip(0, items, prompt));
     EXPECT_EQ(hero.hp, 5);
     EXPECT_EQ(hero.mp, 0);
 }
@@ -374,8 +379,9 @@ TEST(Equipment, ArmorThatResistsAnAilmentCuresItWhenPutOn) {
     Item mail = test::armor("Mail");
     mail.ailments = Ailment::Poison;
     hero.inventory[0] = mail;
+    const ItemDatabase items;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(hero.useOrEquip(0, prompt));
+    ASSERT_TRUE(hero.useOrEquip(0, items, prompt));
     EXPECT_EQ(hero.ailments, Ailment::Sleep);
 }
 
@@ -389,9 +395,10 @@ TEST(Equipment, ReplacingHpUpArmorPullsHpButNotMpDown) {
     hero.hp = 40;
     hero.mp = 20;
     hero.inventory[0] = test::armor("Mail");
+    const ItemDatabase items;
     ScriptedPrompt prompt;
 
-    ASSERT_TRUE(hero.useOrEquip(0, prompt));
+    ASSERT_TRUE(hero.useOrEquip(0, items, prompt));
     EXPECT_EQ(hero.hp, 20);
     EXPECT_EQ(hero.mp, 20);
 }
@@ -404,9 +411,10 @@ TEST(Equipment, UnequipMovesToTheFirstFreeSlot) {
     hero.maxHp = 20;
     hero.hp = 40;
     hero.inventory[0] = test::weapon("Sword");
+    const ItemDatabase items;
     ScriptedPrompt prompt;
 
-    ASSERT_TRUE(hero.unequip(Slot::Armor, prompt));
+    ASSERT_TRUE(hero.unequip(Slot::Armor, items, prompt));
     EXPECT_TRUE(hero.equipment[Slot::Armor].isEmpty());
     EXPECT_EQ(hero.inventory[1].name, "Blessed Mail");
     EXPECT_EQ(hero.hp, 20);
@@ -421,9 +429,10 @@ TEST(Equipment, UnequipWithAFullInventorySaysSoOnceAndKeepsTheItem) {
             hero.equipment[Slot::Armor] = test::armor("Mail");
         }
         const Character before = hero;
+        const ItemDatabase items;
         ScriptedPrompt prompt;
 
-        EXPECT_FALSE(hero.unequip(Slot::Armor, prompt));
+        EXPECT_FALSE(hero.unequip(Slot::Armor, items, prompt));
         EXPECT_EQ(hero, before);
         EXPECT_EQ(prompt.texts(), std::vector<std::string>{"You don't have room in inventory."});
     }

@@ -31,9 +31,10 @@ TEST_P(Drops, AskOnlyForAnItemAndEmptyTheSlotOnYes) {
     hero.inventory[4] = korvo::test::ammunition(7, 12);
     hero.inventory[4].name = "Arrows";
     const Character before = hero;
+    const ItemDatabase items;
     ScriptedPrompt prompt(c.answers);
 
-    EXPECT_EQ(offerDrop(hero, c.slot, prompt).isDone(), c.dropped);
+    EXPECT_EQ(offerDrop(hero, c.slot, items, prompt).isDone(), c.dropped);
 
     EXPECT_EQ(prompt.texts(), c.texts);
     EXPECT_EQ(prompt.answersLeft(), 0u);
@@ -99,9 +100,10 @@ TEST_P(TownUses, SayWhyNothingHappensAndAskBeforeWastingMedicine) {
     hero.abilities[static_cast<std::size_t>(abilityIndex(Ability::UseShield))] = c.useShield;
     hero.inventory[0] = c.item;
     const Character before = hero;
+    const ItemDatabase items;
     ScriptedPrompt prompt(c.answers);
 
-    const TownAnswer answer = useInTown(hero, 0, prompt);
+    const TownAnswer answer = useInTown(hero, 0, items, prompt);
 
     EXPECT_EQ(answer.refusal, c.refusal);
     EXPECT_EQ(prompt.texts(), c.texts);
@@ -155,8 +157,9 @@ class RefusedInTown : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedInTown, AScrollSaysWhatItIsFor) {
     Character hero;
     hero.inventory[0] = GetParam().item;
+    const ItemDatabase items;
     ScriptedPrompt prompt;
-    useInTown(hero, 0, prompt);
+    useInTown(hero, 0, items, prompt);
     ASSERT_EQ(prompt.texts(), Texts{kCannotUse});
     EXPECT_EQ(prompt.shown()[0].detail, GetParam().detail);
 }
@@ -176,9 +179,10 @@ INSTANTIATE_TEST_SUITE_P(Inventory, RefusedInTown, ::testing::Values(
 
 TEST(Inventory, NoTownUseOutsideTheTenSlots) {
     Character hero;
+    const ItemDatabase items;
     ScriptedPrompt prompt;
-    EXPECT_EQ(useInTown(hero, -1, prompt).refusal, TownRefusal::NoSuchOffer);
-    EXPECT_EQ(useInTown(hero, 10, prompt).refusal, TownRefusal::NoSuchOffer);
+    EXPECT_EQ(useInTown(hero, -1, items, prompt).refusal, TownRefusal::NoSuchOffer);
+    EXPECT_EQ(useInTown(hero, 10, items, prompt).refusal, TownRefusal::NoSuchOffer);
     EXPECT_TRUE(prompt.shown().empty());
 }
 
@@ -190,9 +194,10 @@ TEST(Inventory, AWeaponThatMustClearAHandIntoAFullInventoryIsRefusedForRoom) {
     }
     hero.inventory[0] = korvo::test::weapon("Short Sword");
     const Character before = hero;
+    const ItemDatabase items;
     ScriptedPrompt prompt;
 
-    const TownAnswer answer = useInTown(hero, 0, prompt);
+    const TownAnswer answer = useInTown(hero, 0, items, prompt);
 
     EXPECT_EQ(answer.refusal, TownRefusal::NoRoom);
     EXPECT_EQ(answer.text, "You don't have room in inventory.");

@@ -336,30 +336,29 @@ TEST(ItemFile, NameLengthZeroGivesAnEmptyName) {
     EXPECT_FALSE(file.damage);
 }
 
-// ---- The program-wide database ----
+// ---- The item database a game folder gives ----
 
 class ItemDatabaseLoad : public ::testing::Test {
 protected:
-    ~ItemDatabaseLoad() override { itemDatabase().reset(); }
     TempFolder folder;
 };
 
 TEST_F(ItemDatabaseLoad, InstallsTheRecordsInFileOrder) {
     folder.write("ITEM.DAT", currentFile({RawItem{.name = "(empty)"}, kSword, kArrows}));
-    loadItemDatabase(folder.path(), itemDatabase());
-    ASSERT_EQ(itemDatabase().count(), 3);
-    EXPECT_EQ(Item::fromDatabase(1), kSwordItem);
-    EXPECT_EQ(Item::fromDatabase(2), kArrowsItem);
-    EXPECT_EQ(Item::fromDatabase(3).name, "(empty)");
-    EXPECT_EQ(Item::fromDatabase(-1).name, "(empty)");
+    const ItemDatabase items = loadItemDatabase(folder.path());
+    ASSERT_EQ(items.count(), 3);
+    EXPECT_EQ(items.entry(1), kSwordItem);
+    EXPECT_EQ(items.entry(2), kArrowsItem);
+    EXPECT_EQ(items.entry(3).name, "(empty)");
+    EXPECT_EQ(items.entry(-1).name, "(empty)");
 }
 
 TEST_F(ItemDatabaseLoad, ReadsALegacyFile) {
     folder.write("ITEM.DAT",
                  legacyFile({LegacyRecord{.category = 7}, LegacyRecord{.name = "Ore"}}));
-    loadItemDatabase(folder.path(), itemDatabase());
-    ASSERT_EQ(itemDatabase().count(), 2);
-    EXPECT_EQ(Item::fromDatabase(1), (Item{.category = 0, .name = "Ore"}));
+    const ItemDatabase items = loadItemDatabase(folder.path());
+    ASSERT_EQ(items.count(), 2);
+    EXPECT_EQ(items.entry(1), (Item{.category = 0, .name = "Ore"}));
 }
 
 // Columns: what stands at ITEM.DAT. Each leaves the one default item.
@@ -372,15 +371,15 @@ class ItemDatabaseWithoutRecords : public ItemDatabaseLoad,
                                    public ::testing::WithParamInterface<NoRecordCase> {};
 
 TEST_P(ItemDatabaseWithoutRecords, HoldsOneDefaultItem) {
-    itemDatabase().install({test::weapon("Left over")});
+    ItemDatabase items({test::weapon("Left over")});
     if (std::string(GetParam().what) == "Folder") {
         std::filesystem::create_directory(folder / "ITEM.DAT");
     } else if (std::string(GetParam().what) != "Missing") {
         folder.write("ITEM.DAT", GetParam().bytes);
     }
-    loadItemDatabase(folder.path(), itemDatabase());
-    ASSERT_EQ(itemDatabase().count(), 1);
-    EXPECT_EQ(itemDatabase().entry(0), Item{});
+    items = loadItemDatabase(folder.path());
+    ASSERT_EQ(items.count(), 1);
+    EXPECT_EQ(items.entry(0), Item{});
 }
 
 // Columns: an ITEM.DAT with an item beyond the item bounds, and where its reading says the
@@ -399,9 +398,9 @@ TEST_P(ItemDatabaseOutOfBounds, IsRefusedWhole) {
     ASSERT_TRUE(file.damage);
     EXPECT_EQ(file.damage->offset, GetParam().damageAt);
     folder.write("ITEM.DAT", GetParam().bytes);
-    loadItemDatabase(folder.path(), itemDatabase());
-    ASSERT_EQ(itemDatabase().count(), 1);
-    EXPECT_EQ(itemDatabase().entry(0), Item{});
+    const ItemDatabase items = loadItemDatabase(folder.path());
+    ASSERT_EQ(items.count(), 1);
+    EXPECT_EQ(items.entry(0), Item{});
 }
 
 RawItem swordWith(std::int32_t dice, std::int32_t sides) {
@@ -425,9 +424,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ItemDatabaseLoad, ItemsAtTheBoundsAreTaken) {
     folder.write("ITEM.DAT", currentFile({RawItem{}, swordWith(1000, 100000)}));
-    loadItemDatabase(folder.path(), itemDatabase());
-    ASSERT_EQ(itemDatabase().count(), 2);
-    EXPECT_EQ(Item::fromDatabase(1).dice, 1000);
+    const ItemDatabase items = loadItemDatabase(folder.path());
+    ASSERT_EQ(items.count(), 2);
+    EXPECT_EQ(items.entry(1).dice, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemFile, ItemDatabaseWithoutRecords,

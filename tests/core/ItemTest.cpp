@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CaseName.h"
 #include "TestItems.h"
 #include "model/Item.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
 
 using test::ammunition;
-using test::ScopedItemDatabase;
 
 // Entry 0 carries a name so that the tests can tell a copy of it from a default item.
 Item namedEmptyItem() {
@@ -73,10 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName{});
 
 TEST(Item, EqualStacksMerge) {
-    ScopedItemDatabase database({namedEmptyItem()});
     Item stack = ammunition(7, 12, 2);
     Item more = ammunition(7, 5, 2);
-    ASSERT_TRUE(stack.mergeStack(more));
+    ASSERT_TRUE(stack.mergeStack(more, namedEmptyItem()));
     EXPECT_EQ(stack.sides, 17);
     EXPECT_EQ(stack.price(), 34);
     EXPECT_EQ(more, namedEmptyItem());
@@ -94,7 +95,7 @@ TEST_P(StacksThatDoNotMerge, LeaveBothItemsAsTheyWere) {
     Item stack = ammunition(7, 12, 2);
     Item other = GetParam().other;
     const Item before = other;
-    EXPECT_FALSE(stack.mergeStack(other));
+    EXPECT_FALSE(stack.mergeStack(other, namedEmptyItem()));
     EXPECT_EQ(stack.sides, 12);
     EXPECT_EQ(other, before);
 }
@@ -114,47 +115,44 @@ INSTANTIATE_TEST_SUITE_P(Item, StacksThatDoNotMerge,
 TEST(Item, ThrowingWeaponsNeverMerge) {
     Item knives = ammunition(Subtype::ThrowingWeapon, 2);
     Item more = knives;
-    EXPECT_FALSE(knives.mergeStack(more));
+    EXPECT_FALSE(knives.mergeStack(more, Item{}));
 }
 
 TEST(Item, MergeOrSwapExchangesWhatDoesNotMerge) {
     Item sword = test::weapon("Sword");
     Item ring = test::accessory("Ring");
-    sword.mergeOrSwap(ring);
+    sword.mergeOrSwap(ring, Item{});
     EXPECT_EQ(sword.name, "Ring");
     EXPECT_EQ(ring.name, "Sword");
 }
 
 TEST(Item, ConsumingTheLastPieceLeavesEntryZero) {
-    ScopedItemDatabase database({namedEmptyItem()});
     Item stack = ammunition(7, 2);
-    stack.consumeOne();
+    stack.consumeOne(namedEmptyItem());
     EXPECT_EQ(stack.sides, 1);
-    stack.consumeOne();
+    stack.consumeOne(namedEmptyItem());
     EXPECT_EQ(stack, namedEmptyItem());
 }
 
-TEST(Item, LoadFromDatabaseFallsBackToEntryZero) {
-    ScopedItemDatabase database({namedEmptyItem(), test::weapon("Sword"), test::armor("Mail")});
-    EXPECT_EQ(Item::fromDatabase(1).name, "Sword");
-    EXPECT_EQ(Item::fromDatabase(2).name, "Mail");
-    EXPECT_EQ(Item::fromDatabase(3).name, "(nothing)");
-    EXPECT_EQ(Item::fromDatabase(-1).name, "(nothing)");
+TEST(ItemDatabase, EntryFallsBackToEntryZero) {
+    const ItemDatabase items({namedEmptyItem(), test::weapon("Sword"), test::armor("Mail")});
+    EXPECT_EQ(items.entry(1).name, "Sword");
+    EXPECT_EQ(items.entry(2).name, "Mail");
+    EXPECT_EQ(items.entry(3).name, "(nothing)");
+    EXPECT_EQ(items.entry(-1).name, "(nothing)");
+    EXPECT_EQ(items.emptyItem(), namedEmptyItem());
 }
 
-TEST(ItemDatabase, HoldsOneDefaultItemUntilOneIsInstalled) {
-    EXPECT_EQ(itemDatabase().count(), 1);
-    EXPECT_EQ(Item::fromDatabase(0), Item{});
-    {
-        ScopedItemDatabase database({namedEmptyItem(), test::weapon("Sword")});
-        EXPECT_EQ(itemDatabase().count(), 2);
-    }
-    EXPECT_EQ(itemDatabase().count(), 1);
+TEST(ItemDatabase, HoldsOneDefaultItemWhenMadeFromNone) {
+    const ItemDatabase none;
+    EXPECT_EQ(none.count(), 1);
+    EXPECT_EQ(none.emptyItem(), Item{});
 
-    ItemDatabase installedEmpty;
-    installedEmpty.install({});
-    EXPECT_EQ(installedEmpty.count(), 1);
-    EXPECT_EQ(installedEmpty.entry(0), Item{});
+    const ItemDatabase madeEmpty(std::vector<Item>{});
+    EXPECT_EQ(madeEmpty.count(), 1);
+    EXPECT_EQ(madeEmpty.entry(0), Item{});
+
+    EXPECT_EQ(ItemDatabase({namedEmptyItem(), test::weapon("Sword")}).count(), 2);
 }
 
 }  // namespace

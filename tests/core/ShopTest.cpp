@@ -150,8 +150,9 @@ TEST(Shop, SellingEmptiesTheSlotAndPays) {
     Character hero;
     hero.inventory[3] = test::ammunition(7, 12, 2);
     hero.inventory[3].name = "Arrows";
+    const ItemDatabase items;
     ScriptedPrompt prompt({Answer::Ok});
-    EXPECT_EQ(offerSale(hero, 3, prompt).amount, 12);
+    EXPECT_EQ(offerSale(hero, 3, items, prompt).amount, 12);
     EXPECT_EQ(prompt.texts(), Texts{"I'll give 12 for 12 Arrows."});
     EXPECT_EQ(prompt.shown()[0].buttons, Buttons::OkCancel);
     EXPECT_EQ(hero.money, 62);
@@ -162,30 +163,32 @@ TEST(Shop, CancellingASaleKeepsTheItem) {
     Character hero;
     hero.inventory[0] = pricedAt(10);
     const Character before = hero;
+    const ItemDatabase items;
     ScriptedPrompt prompt({Answer::Cancel});
-    EXPECT_EQ(offerSale(hero, 0, prompt).refusal, TownRefusal::Declined);
+    EXPECT_EQ(offerSale(hero, 0, items, prompt).refusal, TownRefusal::Declined);
     EXPECT_EQ(hero, before);
 }
 
 TEST(Shop, ItemsWorthNothingAreNotOffered) {
     Character hero;
     hero.inventory[1] = pricedAt(0);
+    const ItemDatabase items;
     ScriptedPrompt prompt;
-    EXPECT_EQ(offerSale(hero, 0, prompt).refusal, TownRefusal::EmptySlot);
-    EXPECT_EQ(offerSale(hero, 1, prompt).refusal, TownRefusal::WorthNothing);
-    EXPECT_EQ(offerSale(hero, 10, prompt).refusal, TownRefusal::NoSuchOffer);
+    EXPECT_EQ(offerSale(hero, 0, items, prompt).refusal, TownRefusal::EmptySlot);
+    EXPECT_EQ(offerSale(hero, 1, items, prompt).refusal, TownRefusal::WorthNothing);
+    EXPECT_EQ(offerSale(hero, 10, items, prompt).refusal, TownRefusal::NoSuchOffer);
     EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(Shop, StockComesFromTheDatabase) {
-    std::vector<Item> items(33, test::accessory("Filler"));
-    items[0] = Item{};
-    items[31] = test::weapon("Thirty-one");
-    items[15] = test::medicine(5, 0);
-    test::ScopedItemDatabase database(items);
-    EXPECT_EQ(shopItem(ShopStock::Equipment, 9).name, "Thirty-one");
-    EXPECT_EQ(shopItem(ShopStock::Healing, 9).category, Category::Medicine);
-    EXPECT_TRUE(shopItem(ShopStock::Healing, 10).isEmpty());
+    std::vector<Item> entries(33, test::accessory("Filler"));
+    entries[0] = Item{};
+    entries[31] = test::weapon("Thirty-one");
+    entries[15] = test::medicine(5, 0);
+    const ItemDatabase items(entries);
+    EXPECT_EQ(shopItem(items, ShopStock::Equipment, 9).name, "Thirty-one");
+    EXPECT_EQ(shopItem(items, ShopStock::Healing, 9).category, Category::Medicine);
+    EXPECT_TRUE(shopItem(items, ShopStock::Healing, 10).isEmpty());
 }
 
 }  // namespace

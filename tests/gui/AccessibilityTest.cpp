@@ -239,7 +239,8 @@ TEST(SlotsSpoken, EmptySlotsSayEmptySlot) {
     ScriptedPrompt prompt;
     ScriptedRandom random;
     StatusPanel panel;
-    Session session{hero, prompt, random, {}, panel};
+    const ItemDatabase items;
+    Session session{hero, items, prompt, random, {}, panel};
     InventoryDialog inventory(session);
     BattleItemDialog chooser(hero, prompt);
     for (auto* button : {inventory.slotButton(0), chooser.slotButton(0)}) {
@@ -330,14 +331,14 @@ struct World {
         heroPanel.refresh();
         opponentPanel.attach(opponent, PanelSide::Opponent);
     }
-    korvo::test::ScopedItemDatabase database{std::vector<Item>(33, korvo::test::weapon("Dagger"))};
+    ItemDatabase items{std::vector<Item>(33, korvo::test::weapon("Dagger"))};
     Character hero;
     Character opponent;
     ScriptedPrompt prompt;
     ScriptedRandom random;
     StatusPanel heroPanel;
     StatusPanel opponentPanel;
-    Session session{hero, prompt, random, {}, heroPanel};
+    Session session{hero, items, prompt, random, {}, heroPanel};
 };
 
 using ScreenMaker = std::function<std::unique_ptr<QWidget>(World&)>;

@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "battle/BattleDialog.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 #include "ui/Session.h"
 #include "ui/StatusPanel.h"
 
@@ -37,7 +38,8 @@ struct Arena {
     ScriptedPrompt prompt;
     StatusPanel heroPanel;
     StatusPanel opponentPanel;
-    Session session{hero, prompt, random, {}, heroPanel};
+    ItemDatabase items;
+    Session session{hero, items, prompt, random, {}, heroPanel};
 };
 
 }  // namespace korvo::gui

@@ -81,7 +81,7 @@ private:
 // clock runs: the hero is ready after ten ticks, before any roll is made.
 struct Arena {
     Arena(Prompt& boxes, Random& random, const std::function<void(Arena&)>& setUp = {})
-        : session{hero, boxes, random, {}, heroPanel} {
+        : session{hero, items, boxes, random, {}, heroPanel} {
         hero.name = "Ann";
         hero.hp = 3;
         opponent.name = "Goblin";
@@ -110,6 +110,7 @@ struct Arena {
     Character opponent;
     StatusPanel heroPanel;
     StatusPanel opponentPanel;
+    ItemDatabase items;
     Session session;
     std::unique_ptr<BattleDialog> screen;
 };

@@ -205,7 +205,7 @@ public:
 TEST(BattleDialog, TheLogTakesTheFocusAndPgUpReadsBackFromTheCommands) {
     Arena arena;
     NoZeros random;
-    Session session{arena.hero, arena.prompt, random, {}, arena.heroPanel};
+    Session session{arena.hero, arena.items, arena.prompt, random, {}, arena.heroPanel};
     BattleDialog screen(session, arena.opponent, arena.opponentPanel);
     screen.show();
     QApplication::setActiveWindow(&screen);

@@ -50,7 +50,6 @@ protected:
         folder.write("ITEM.DAT", writeItemFile(items));
         folder.write("OPP.DAT", writeOpponentFile(korvo::test::goblins()));
     }
-    void TearDown() override { itemDatabase().reset(); }
 
     // Starts the game as the player who types `name` into the name dialog and presses OK, or
     // closes the dialog when OK cannot be pressed.
@@ -88,7 +87,7 @@ TEST_F(GameAppTest, ANewHeroStartsWithThePanelAndTheMenuShown) {
     EXPECT_TRUE(game.mainMenu()->isVisible());
     EXPECT_EQ(game.statusPanel()->windowTitle(), "Ann");
     EXPECT_TRUE(game.statusPanel()->trainingAllowed());
-    EXPECT_EQ(itemDatabase().count(), 33);
+    EXPECT_EQ(game.items().count(), 33);
 }
 
 TEST_F(GameAppTest, AnEmptyNameEndsTheRunSilently) {

@@ -83,7 +83,7 @@ TEST(HostileNames, ShopBoxesShowMarkupAsText) {
         hero.inventory[0] = item;
         ShownBox selling;
         readNextBox(selling);
-        offerSale(hero, 0, prompt);
+        offerSale(hero, 0, ItemDatabase{}, prompt);
         expectSmallPlainBox(selling, "I'll give " + std::to_string(saleOffer(item)) + " for " +
                                          item.displayName() + ".");
     }

@@ -242,7 +242,8 @@ struct Carried {
     ScriptedPrompt prompt;
     ScriptedRandom random;  // nothing in the inventory rolls
     StatusPanel panel;
-    Session session{hero, prompt, random, {}, panel};
+    ItemDatabase items;
+    Session session{hero, items, prompt, random, {}, panel};
 };
 
 TEST(InventoryDialog, DropAsksThenEmptiesTheSlotAndChecksTheFirst) {

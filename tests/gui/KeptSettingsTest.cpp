@@ -40,7 +40,6 @@
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
-#include "model/ItemDatabase.h"
 #include "ui/StatusPanel.h"
 
 namespace korvo::gui {
@@ -59,7 +58,6 @@ protected:
         folder.write("ITEM.DAT", writeItemFile(items));
         folder.write("OPP.DAT", writeOpponentFile(korvo::test::goblins()));
     }
-    void TearDown() override { itemDatabase().reset(); }
 
     // Starts a run; `atNameWindow` does what the player does there.
     std::unique_ptr<GameApp> startRun(std::function<void(NameEntryDialog&)> atNameWindow) {

@@ -109,7 +109,8 @@ struct MedicineBattle {
     ScriptedPrompt prompt;
     StatusPanel heroPanel;
     StatusPanel opponentPanel;
-    Session session{hero, prompt, random, {}, heroPanel};
+    ItemDatabase items;
+    Session session{hero, items, prompt, random, {}, heroPanel};
     BattleDialog screen{session, opponent, opponentPanel};
 };
 
@@ -285,7 +286,8 @@ struct ShopKeys : ::testing::Test {
     ScriptedPrompt prompt;
     ScriptedRandom random;
     StatusPanel panel;
-    Session session{hero, prompt, random, {}, panel};
+    ItemDatabase items;
+    Session session{hero, items, prompt, random, {}, panel};
     KeyboardPlayer player;
 };
 
@@ -441,7 +443,8 @@ struct TownBoxes {
     MessageBoxPrompt boxes;
     ScriptedRandom random;  // nothing in town rolls here
     StatusPanel panel;
-    Session session{hero, boxes, random, {}, panel};
+    ItemDatabase items;
+    Session session{hero, items, boxes, random, {}, panel};
     KeyboardPlayer player;
 };
 
@@ -502,8 +505,8 @@ TEST(TownAnswerKeys, BrowseWithAFullInventorySaysSoBeforeTheCardAndTheQuestion) 
     std::vector<Item> items(33, korvo::test::accessory("Filler", 1, 1));
     items[0] = Item{};
     items[1] = korvo::test::weapon("Short Sword");
-    korvo::test::ScopedItemDatabase database(items);
     TownBoxes town;
+    town.items = ItemDatabase(items);
     town.hero.money = 100;
     for (Item& item : town.hero.inventory) {
         item = korvo::test::simpleItem(Category::Ore, "Rock");

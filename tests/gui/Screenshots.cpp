@@ -136,7 +136,7 @@ void playBattle(BattleDialog& battle) {
     }
 }
 
-void saveBattle(const Character& hero, const QString& folder) {
+void saveBattle(const Character& hero, const ItemDatabase& items, const QString& folder) {
     Character fighter = hero;
     fighter.ailments = {};
     Character opponent;
@@ -149,7 +149,7 @@ void saveBattle(const Character& hero, const QString& folder) {
     StatusPanel opponentPanel;
     heroPanel.attach(fighter, PanelSide::Hero);
     opponentPanel.attach(opponent, PanelSide::Opponent);
-    Session session{fighter, prompt, random, {}, heroPanel};
+    Session session{fighter, items, prompt, random, {}, heroPanel};
     BattleDialog battle(session, opponent, opponentPanel);
     playBattle(battle);
     saveSideBySide({&heroPanel, &battle, &opponentPanel}, folder, "battle");
@@ -165,9 +165,7 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     // The shop shows the items of a game folder's ITEM.DAT, when one is given.
-    if (argc == 3) {
-        loadItemDatabase(argv[2], itemDatabase());
-    }
+    const ItemDatabase items = argc == 3 ? loadItemDatabase(argv[2]) : ItemDatabase{};
     QDir().mkpath(folder);
     Character hero = sampleHero();
     ScriptedPrompt prompt;
@@ -176,11 +174,11 @@ int main(int argc, char** argv) {
     panel.attach(hero, PanelSide::Hero);
     panel.refresh();
     save(panel, folder, "status-panel");
-    Session session{hero, prompt, random, {}, panel};
+    Session session{hero, items, prompt, random, {}, panel};
     MainMenuDialog menu(&panel);
     save(menu, folder, "main-menu");
     saveSideBySide({&menu, &panel}, folder, "main-menu-and-status");
-    saveBattle(hero, folder);
+    saveBattle(hero, items, folder);
     NameEntryDialog name;
     save(name, folder, "name-entry");
     OptionsDialog options(BattleOptions{});

@@ -23,10 +23,11 @@ namespace {
 // The clicks on `panel` answered for `hero` as the game answers them.
 struct AnsweredClicks {
     AnsweredClicks(Character& hero, Prompt& prompt, StatusPanel& panel)
-        : session{hero, prompt, random, {}, panel} {
+        : session{hero, items, prompt, random, {}, panel} {
         answerHeroPanelClicks(session);
     }
     ScriptedRandom random;  // training and taking off roll nothing
+    ItemDatabase items;
     Session session;
 };
 

@@ -38,14 +38,15 @@ struct Town {
         panel.refresh();
     }
     Character hero;
+    ItemDatabase items;
     ScriptedPrompt prompt;
     ScriptedRandom random;
     StatusPanel panel;
-    Session session{hero, prompt, random, {}, panel};
+    Session session{hero, items, prompt, random, {}, panel};
 };
 
 // A database whose shop stock entries hold recognisable items.
-std::vector<Item> shopDatabase() {
+ItemDatabase shopDatabase() {
     std::vector<Item> items(33, korvo::test::accessory("Filler", 1, 1));
     items[0] = Item{};
     items[1] = korvo::test::weapon("Short Sword");  // 30
@@ -53,12 +54,12 @@ std::vector<Item> shopDatabase() {
     items[27].name = "Arrows";
     items[3] = korvo::test::medicine(10, 0);
     items[3].name = "Herb";
-    return items;
+    return ItemDatabase(items);
 }
 
 TEST(ShopDialog, BuysWithExactlyEnoughMoneyAfterShowingTheItem) {
-    korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::Yes});
+    town.items = shopDatabase();
     town.hero.money = 30;
     ShopDialog shop(town.session);
     QString shown;
@@ -71,8 +72,8 @@ TEST(ShopDialog, BuysWithExactlyEnoughMoneyAfterShowingTheItem) {
 }
 
 TEST(ShopDialog, DecliningAfterBrowsingChangesNothing) {
-    korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::No});
+    town.items = shopDatabase();
     const Character before = town.hero;
     ShopDialog shop(town.session);
     test::closeNextModal();
@@ -81,8 +82,8 @@ TEST(ShopDialog, DecliningAfterBrowsingChangesNothing) {
 }
 
 TEST(ShopDialog, TabChangesRelabelAndCheckTheFirstButton) {
-    korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town;
+    town.items = shopDatabase();
     town.hero.inventory[0] = korvo::test::weapon("Rusty Blade");
     ShopDialog shop(town.session);
     EXPECT_EQ(shop.itemButton(0)->text(), "Short Sword");
@@ -100,8 +101,8 @@ TEST(ShopDialog, TabChangesRelabelAndCheckTheFirstButton) {
 }
 
 TEST(ShopDialog, AfterATabChangeTheKeyboardIsOnTheCheckedButton) {
-    korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town;
+    town.items = shopDatabase();
     ShopDialog shop(town.session);
     shop.show();
     QApplication::setActiveWindow(&shop);
@@ -136,8 +137,8 @@ QSize settledSize(QDialog& dialog) {
 }
 
 TEST(ShopDialog, KeepsItsSizeOnEveryPageAndEmptyRowsStandAsTallAsNamedOnes) {
-    korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town;
+    town.items = shopDatabase();
     town.hero.inventory[0] = korvo::test::weapon("Rusty Blade");  // the other nine are empty
     ShopDialog shop(town.session);
     shop.show();
@@ -151,8 +152,8 @@ TEST(ShopDialog, KeepsItsSizeOnEveryPageAndEmptyRowsStandAsTallAsNamedOnes) {
 }
 
 TEST(ShopDialog, SellingKeepsTheSelectionAndRelabels) {
-    korvo::test::ScopedItemDatabase database(shopDatabase());
     Town town({Answer::Ok});
+    town.items = shopDatabase();
     town.hero.inventory[3] = korvo::test::accessory("Ring");  // worth 25
     ShopDialog shop(town.session);
     shop.pages()->setCurrentIndex(ShopDialog::SellPage);
@@ -180,9 +181,9 @@ TEST(ShopDialog, AfterASaleTheCheckMovesToTheNearestItemLeft) {
         {{2, 3, 4}, 3, Answer::Ok, 4},   // as near: the one after
         {{3, 5}, 3, Answer::Cancel, 3},  // nothing sold
     };
-    korvo::test::ScopedItemDatabase database(shopDatabase());
     for (const SaleCase& c : cases) {
         Town town({c.answer});
+        town.items = shopDatabase();
         for (int slot : c.rings) {
             town.hero.inventory[slot] = korvo::test::accessory("Ring");
         }
@@ -225,7 +226,8 @@ TEST(ApothecaryDialog, AServiceWithNothingToMendSaysWhy) {
     ScriptedRandom random;
     StatusPanel panel;
     panel.attach(hero, PanelSide::Hero);
-    Session session{hero, boxes, random, {}, panel};
+    ItemDatabase items;
+    Session session{hero, items, boxes, random, {}, panel};
     ApothecaryDialog apothecary(session);
     apothecary.show();
     QPushButton* healHp = apothecary.cureButton(Cure::HealHp);

@@ -76,7 +76,6 @@ protected:
         // Pow 10: one blow fells a new hero.
         folder.write("OPP.DAT", writeOpponentFile(korvo::test::goblins(10)));
     }
-    void TearDown() override { itemDatabase().reset(); }
 
     // Plays the whole run: the name, then every step, until the game ends (or gives up after a
     // minute, rejecting whatever stands open).

@@ -2,24 +2,11 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "model/Item.h"
 #include "model/ItemDatabase.h"
 
 namespace korvo::test {
-
-// Installs `items` as the program-wide item database for the life of the object, then puts the
-// single default item back, so no test sees another test's database.
-class ScopedItemDatabase {
-public:
-    explicit ScopedItemDatabase(std::vector<Item> items) {
-        itemDatabase().install(std::move(items));
-    }
-    ~ScopedItemDatabase() { itemDatabase().reset(); }
-    ScopedItemDatabase(const ScopedItemDatabase&) = delete;
-    ScopedItemDatabase& operator=(const ScopedItemDatabase&) = delete;
-};
 
 inline Item weapon(std::string name, int subtype = 0, int dice = 1, int sides = 6, int plus = 0) {
     return Item{.dice = dice,

@@ -22,7 +22,6 @@ namespace korvo {
 namespace {
 
 using sim::Climb;
-using test::ScopedItemDatabase;
 
 // A generator that always rolls the same value. With 40 every blow hits and nothing evades, the
 // draw is always the group's first entry, an ore is 41 in size, and an opponent never acts
@@ -158,7 +157,7 @@ TEST(CareerPolicies, ClimbToTheHardestGroupWonOftenEnough) {
 
 // Spoils: an upgrade of what is worn first, else the most valuable item to sell.
 TEST(CareerPolicies, SpoilsTakeAnUpgradeElseTheDearestItem) {
-    ScopedItemDatabase database(townItems());
+    const ItemDatabase database(townItems());
     Character hero;
     hero.equipment[Slot::RightHand] = heroKnife();
     Character opponent;
@@ -177,16 +176,16 @@ TEST(CareerPolicies, SpoilsTakeAnUpgradeElseTheDearestItem) {
     for (const Case& c : cases) {
         Character beaten = opponent;
         beaten.inventory[2] = c.extra;
-        EXPECT_EQ(plain->chooseSpoils(hero, beaten), c.slot) << c.what;
+        EXPECT_EQ(plain->chooseSpoils(hero, beaten, database), c.slot) << c.what;
     }
     opponent.inventory[1].dice = 3;  // now a real armour: worth more than the scroll to him
-    EXPECT_EQ(plain->chooseSpoils(hero, opponent), 6);
+    EXPECT_EQ(plain->chooseSpoils(hero, opponent, database), 6);
 }
 
 // What the hero presses when his turn comes. Columns: the policy, hp of 30, whether he carries a
 // poultice; whether he drinks it, parries or attacks (the opponent's hp tells).
 TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf) {
-    ScopedItemDatabase database(townItems());
+    const ItemDatabase database(townItems());
     struct Case {
         const char* policy;
         int hp;
@@ -220,7 +219,7 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf)
         SteadyRandom random(40);
         ScriptedPrompt prompt({}, Unscripted::DefaultButton);
         HeadlessScreen screen;
-        Battle battle(hero, rat, random, prompt, screen);
+        Battle battle(hero, rat, database, random, prompt, screen);
         while (!battle.isEnabled(Command::Attack)) {
             battle.tick();
         }
@@ -236,13 +235,14 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf)
 struct FirstTurn {
     FirstTurn(const Character& fighter, int ratHp) : hero(fighter), rat(harmlessRats()[0]) {
         rat.hp = rat.maxHp = ratHp;
-        battle.emplace(hero, rat, random, prompt, screen);
+        battle.emplace(hero, rat, items, random, prompt, screen);
         while (!battle->isEnabled(Command::Attack)) {
             battle->tick();
         }
     }
     Character hero;
     Character rat;
+    const ItemDatabase items{townItems()};
     SteadyRandom random{40};
     ScriptedPrompt prompt{{}, Unscripted::DefaultButton};
     HeadlessScreen screen;
@@ -252,7 +252,6 @@ struct FirstTurn {
 // The careful carry a cure for blindness and take it when blinded, unless hurt below half.
 // Columns: the policy, hp of 30, blind; whether the drops are taken.
 TEST(CareerPolicies, TheCarefulCureBlindnessInBattle) {
-    ScopedItemDatabase database(townItems());
     struct Case {
         const char* policy;
         int hp;
@@ -290,7 +289,6 @@ TEST(CareerPolicies, TheCarefulCureBlindnessInBattle) {
 // opponent, else the one that does the most with all the MP. Mag 10: a Fireball (1 MP) does 44
 // on average, a Fireblast (4 MP) 86. Columns: MP, the rat's hp; the MP left after the turn.
 TEST(CareerPolicies, TheSpellcasterMakesTheMostOfItsMp) {
-    ScopedItemDatabase database(townItems());
     struct Case {
         int mp, ratHp, mpLeft;
     };
@@ -335,7 +333,7 @@ TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
                      .category = Category::Range,
                      .subtype = Subtype::AmmunitionAfterLauncher,
                      .name = "Sling Stones"};
-    ScopedItemDatabase database(items);
+    const ItemDatabase database(items);
     struct Case {
         int money, stones, stonesAfter;
     };
@@ -355,11 +353,11 @@ TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
         if (c.stones == 0) {
             hero.equipment[Slot::RightHand] = heroKnife();
         } else {
-            hero.equipment[Slot::LeftHand] = Item::fromDatabase(28);
-            hero.equipment[Slot::RightHand] = Item::fromDatabase(29);
+            hero.equipment[Slot::LeftHand] = database.entry(28);
+            hero.equipment[Slot::RightHand] = database.entry(29);
             hero.equipment[Slot::RightHand].sides = c.stones;
         }
-        sim::Town town(hero);
+        sim::Town town(hero, database);
         sim::findPolicy("spellcaster")->make()->prepare(town);
         const Item& hand = hero.equipment[Slot::RightHand];
         EXPECT_EQ(hand.name == "Sling Stones" ? hand.sides : 0, c.stonesAfter) << c.money;
@@ -375,7 +373,7 @@ TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
 TEST(CareerTown, CountsOnlyWhatTheGameDid) {
     std::vector<Item> items = townItems();
     items[3].value = 0;  // a free Herb Poultice
-    ScopedItemDatabase database(items);
+    const ItemDatabase database(items);
     const sim::StockPlace poultice{ShopStock::Healing, 0};
     Character hero;
     Item letter = test::simpleItem(Category::Scroll, "Letter");
@@ -383,7 +381,7 @@ TEST(CareerTown, CountsOnlyWhatTheGameDid) {
     hero.inventory.fill(letter);
     hero.abilities[static_cast<std::size_t>(abilityIndex(Ability::Sense))] = 1;
     std::vector<std::string> events;
-    sim::Town town(hero, &events);
+    sim::Town town(hero, database, &events);
 
     EXPECT_FALSE(town.buy(poultice));
     EXPECT_TRUE(town.learn(Ability::Sense));
@@ -404,12 +402,12 @@ TEST(CareerTown, CountsOnlyWhatTheGameDid) {
 // while it costs at most a fifth of the money), the training steps by the points' prices, the
 // spoils (the tin nugget, 1 x 41) sold at half.
 TEST(Career, KnownRollsGiveAKnownCareer) {
-    ScopedItemDatabase database(townItems());
+    const ItemDatabase database(townItems());
     std::vector<std::string> events;
     SteadyRandom random(40);
     const auto plain = sim::findPolicy("plain")->make();
-    const sim::CareerRecord record =
-        sim::playCareer(*plain, harmlessRats(), {.battles = 3, .events = &events}, random);
+    const sim::CareerRecord record = sim::playCareer(*plain, harmlessRats(), database,
+                                                     {.battles = 3, .events = &events}, random);
     const std::vector<std::string> expected = {
         "buy Kitchen Knife for 20",  // 50 -> 30 $
         "use Kitchen Knife",
@@ -441,11 +439,11 @@ TEST(Career, KnownRollsGiveAKnownCareer) {
 // A hero who cannot win falls every time, goes back to his save each time, and after 50
 // reloads in a row the career is reported stuck.
 TEST(Career, FallsReloadTheSaveUntilTheCareerIsStuck) {
-    ScopedItemDatabase database(townItems());
+    const ItemDatabase database(townItems());
     SteadyRandom random(42);
     const auto plain = sim::findPolicy("plain")->make();
     const sim::CareerRecord record =
-        sim::playCareer(*plain, deadlyBears(), {.battles = 500}, random);
+        sim::playCareer(*plain, deadlyBears(), database, {.battles = 500}, random);
     EXPECT_TRUE(record.stuck);
     EXPECT_EQ(record.battles, sim::kStuckReloads);
     EXPECT_EQ(record.deaths[0], sim::kStuckReloads);
@@ -456,11 +454,11 @@ TEST(Career, FallsReloadTheSaveUntilTheCareerIsStuck) {
 // The rats are always beaten: the running win rate reaches 50 % and 80 % with the 20th fight,
 // and from then on every second fight tries the next group.
 TEST(Career, MilestonesAndTheClimbFollowTheWins) {
-    ScopedItemDatabase database(townItems());
+    const ItemDatabase database(townItems());
     SteadyRandom random(40);
     const auto plain = sim::findPolicy("plain")->make();
     const sim::CareerRecord record =
-        sim::playCareer(*plain, harmlessRats(), {.battles = 30}, random);
+        sim::playCareer(*plain, harmlessRats(), database, {.battles = 30}, random);
     EXPECT_EQ(record.reached[0][0], 20);
     EXPECT_EQ(record.reached[0][1], 20);
     EXPECT_EQ(record.fights[0], 25);
@@ -469,13 +467,13 @@ TEST(Career, MilestonesAndTheClimbFollowTheWins) {
 }
 
 TEST(Career, CareersDoNotDependOnTheJobs) {
-    ScopedItemDatabase database(townItems());
+    const ItemDatabase database(townItems());
     std::vector<Character> opponents = harmlessRats();
     opponents[1].pow = 3;  // a rat that bites back
     opponents[1].hp = opponents[1].maxHp = 12;
     const sim::PolicyEntry& plain = *sim::findPolicy("plain");
-    const auto alone = sim::playCareers(plain, opponents, 6, 40, 7, 1);
-    const auto together = sim::playCareers(plain, opponents, 6, 40, 7, 3);
+    const auto alone = sim::playCareers(plain, opponents, database, 6, 40, 7, 1);
+    const auto together = sim::playCareers(plain, opponents, database, 6, 40, 7, 3);
     EXPECT_EQ(alone, together);
     EXPECT_NE(alone[0], alone[1]);  // each career from its own seed
     EXPECT_NE(sim::careerSeed(7, 0), sim::careerSeed(8, 0));

@@ -15,7 +15,6 @@
 #include "KorvoJson.h"
 #include "Replay.h"
 #include "Scenario.h"
-#include "model/ItemDatabase.h"
 
 namespace korvo {
 namespace {
@@ -52,10 +51,7 @@ Plain replayScenario(const fs::path& path) {
     }
 }
 
-class BattleReplay : public ::testing::TestWithParam<std::string> {
-protected:
-    void TearDown() override { itemDatabase().reset(); }
-};
+class BattleReplay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BattleReplay, GivesItsExpectedOutput) {
     const Plain expected = Plain::parse(readText(kScenarios / "expected" / (GetParam() + ".json")));

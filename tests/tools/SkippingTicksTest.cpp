@@ -64,10 +64,7 @@ std::string replayed(const std::string& text, Ticking ticking) {
     }
 }
 
-class SkippingReplay : public ::testing::TestWithParam<std::string> {
-protected:
-    void TearDown() override { itemDatabase().reset(); }
-};
+class SkippingReplay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SkippingReplay, GivesWhatTickingGives) {
     const std::string text = readText(fs::path(KORVO_FIXTURES_DIR) / GetParam());
@@ -87,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SkippingReplay, ::testing::ValuesIn(scenarioF
 // ---- random battles of the content ----
 
 struct Content {
-    std::vector<Item> items;
+    ItemDatabase items;
     std::vector<Character> opponents;
 };
 
@@ -95,7 +92,7 @@ const Content& content() {
     static const Content loaded = [] {
         const fs::path folder = KORVO_CONTENT_DIR;
         return Content{
-            json::itemFileFromJson(json::parse(readText(folder / "items.json"))),
+            ItemDatabase(json::itemFileFromJson(json::parse(readText(folder / "items.json")))),
             json::opponentFileFromJson(json::parse(readText(folder / "opponents.json")))};
     }();
     return loaded;
@@ -113,7 +110,7 @@ std::uint16_t someBits(Random& random, int oneIn) {
 }
 
 const Item& anyItem(Random& random) {
-    const std::vector<Item>& items = content().items;
+    const std::vector<Item>& items = content().items.entries();
     return items[static_cast<std::size_t>(random.below(static_cast<int>(items.size())))];
 }
 
@@ -261,7 +258,7 @@ Course randomBattle(std::uint32_t seed, Ticking ticking) {
     sim::CountingRandom random(source, 1'000'000);
     ScriptedPrompt prompt({}, Unscripted::DefaultButton);
     HeadlessScreen screen;
-    Battle battle(course.hero, course.opponent, random, prompt, screen);
+    Battle battle(course.hero, course.opponent, content().items, random, prompt, screen);
     try {
         while (battle.ended() == BattleEnd::None && course.ticks < kTickLimit) {
             course.ticks += ticking == Ticking::OneByOne
@@ -295,13 +292,7 @@ int fromEnvironment(const char* name, int otherwise) {
     return value != nullptr ? std::atoi(value) : otherwise;
 }
 
-class SkippingTicks : public ::testing::Test {
-protected:
-    void SetUp() override { itemDatabase().install(content().items); }
-    void TearDown() override { itemDatabase().reset(); }
-};
-
-TEST_F(SkippingTicks, RandomBattlesOfTheContentGoAsTickingDoes) {
+TEST(SkippingTicks, RandomBattlesOfTheContentGoAsTickingDoes) {
     const int battles = fromEnvironment("KORVO_SKIPPING_BATTLES", 2000);
     const auto first = static_cast<std::uint32_t>(fromEnvironment("KORVO_SKIPPING_SEED", 1));
     int ended = 0;
@@ -321,16 +312,18 @@ TEST_F(SkippingTicks, RandomBattlesOfTheContentGoAsTickingDoes) {
 
 // One arena fights battle after battle with the same copies, setting again what each battle
 // changed; each must go as a battle of fresh copies, ticked one by one.
-TEST_F(SkippingTicks, DuelFightsGoAsTickingDoesInOneArena) {
+TEST(SkippingTicks, DuelFightsGoAsTickingDoesInOneArena) {
     const std::vector<Character>& opponents = content().opponents;
+    const ItemDatabase& items = content().items;
     GameRandom maker(2);
     const Character hero = randomCharacter(maker);
-    sim::Arena arena(hero, opponents);
+    sim::Arena arena(hero, opponents, items);
     for (std::uint32_t seed = 1; seed <= 500; ++seed) {
         const auto entry = static_cast<std::size_t>(seed % opponents.size());
         GameRandom ticking(seed);
         GameRandom skipping(seed);
-        const sim::Fight ticked = sim::fight(hero, opponents[entry], ticking, Ticking::OneByOne);
+        const sim::Fight ticked =
+            sim::fight(hero, opponents[entry], items, ticking, Ticking::OneByOne);
         const sim::Fight skipped = arena.fight(entry, skipping);
         ASSERT_EQ(skipped.end, ticked.end) << "seed " << seed;
         ASSERT_EQ(skipped.ticks, ticked.ticks) << "seed " << seed;

@@ -21,11 +21,12 @@ namespace {
 
 // One battle in which the policy presses a command whenever the hero's turn has come. The hero
 // fights in place: what the battle does to him stays.
-Fight fightWith(Policy& policy, Character& hero, Character& opponent, Random& random) {
+Fight fightWith(Policy& policy, Character& hero, Character& opponent, const ItemDatabase& items,
+                Random& random) {
     CountingRandom counted(random, kFightRollLimit);
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     HeadlessScreen screen;
-    Battle battle(hero, opponent, counted, prompt, screen, LogHistory::Unwritten);
+    Battle battle(hero, opponent, items, counted, prompt, screen, LogHistory::Unwritten);
     return fightOut(battle, Ticking::ToNextEvent,
                     [&policy](Battle& fought) { policy.act(fought); });
 }
@@ -33,15 +34,16 @@ Fight fightWith(Policy& policy, Character& hero, Character& opponent, Random& ra
 // A visit played by the policy: the group from the climb so far, the battle, the spoils.
 class PolicyVisit final : public VisitPlayer {
 public:
-    PolicyVisit(Policy& policy, const Climb& climb, int battle, Random& random)
-        : policy_(policy), climb_(climb), battle_(battle), random_(random) {}
+    PolicyVisit(Policy& policy, const Climb& climb, int battle, const ItemDatabase& items,
+                Random& random)
+        : policy_(policy), climb_(climb), battle_(battle), items_(items), random_(random) {}
 
     int chooseGroup() override { return policy_.chooseGroup(climb_, battle_); }
     void fight(Character& hero, Character& opponent) override {
-        ticks_ = fightWith(policy_, hero, opponent, random_).ticks;
+        ticks_ = fightWith(policy_, hero, opponent, items_, random_).ticks;
     }
     int chooseSpoils(const Character& hero, const Character& opponent) override {
-        return policy_.chooseSpoils(hero, opponent);
+        return policy_.chooseSpoils(hero, opponent, items_);
     }
     int ticks() const { return ticks_; }
 
@@ -49,6 +51,7 @@ private:
     Policy& policy_;
     const Climb& climb_;
     int battle_;
+    const ItemDatabase& items_;
     Random& random_;
     int ticks_ = 0;
 };
@@ -71,7 +74,7 @@ void noteMilestones(CareerRecord& record, const Climb& climb, int group, int bat
 }  // namespace
 
 CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
-                        const CareerSettings& settings, Random& random) {
+                        const ItemDatabase& items, const CareerSettings& settings, Random& random) {
     CareerRecord record;
     Character hero;
     hero.name = "Hero";
@@ -80,11 +83,11 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
     int sinceSave = 0;
     ReadOpponents visitOpponents(opponents);
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
-    Town town(hero, settings.events);
+    Town town(hero, items, settings.events);
     Climb climb;
     for (int battle = 0; battle < settings.battles; ++battle) {
         policy.prepare(town);
-        PolicyVisit player(policy, climb, battle, random);
+        PolicyVisit player(policy, climb, battle, items, random);
         const VisitOutcome visit = playVisit(hero, visitOpponents, player, random, prompt);
         if (visit.end == VisitOutcome::End::NotFought) {
             throw std::logic_error("the policy chose no group to fight");
@@ -149,8 +152,9 @@ std::uint32_t careerSeed(std::uint32_t seed, int index) {
 }
 
 std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
-                                      const std::vector<Character>& opponents, int careers,
-                                      int battles, std::uint32_t seed, int jobs) {
+                                      const std::vector<Character>& opponents,
+                                      const ItemDatabase& items, int careers, int battles,
+                                      std::uint32_t seed, int jobs) {
     std::vector<CareerRecord> records(static_cast<std::size_t>(careers));
     std::atomic<int> next{0};
     std::exception_ptr failure;
@@ -161,7 +165,7 @@ std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
             for (int index = next++; index < careers; index = next++) {
                 GameRandom random(careerSeed(seed, index));
                 records[static_cast<std::size_t>(index)] =
-                    playCareer(*player, opponents, {.battles = battles}, random);
+                    playCareer(*player, opponents, items, {.battles = battles}, random);
             }
         } catch (...) {
             const std::lock_guard<std::mutex> lock(failureLock);

@@ -10,6 +10,7 @@
 #include "Policy.h"
 #include "Random.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 
 // A hero's whole career, from a new hero to the strongest opponents: prepare in town, fight,
 // take the spoils, save after a victory, and go back to the last save after a fall.
@@ -50,18 +51,19 @@ struct CareerRecord {
     bool operator==(const CareerRecord&) const = default;
 };
 
-// Plays one career of `policy` against `opponents` (as OPP.DAT holds them; at least 15), every
-// roll from `random`.
+// Plays one career of `policy` against `opponents` (as OPP.DAT holds them; at least 15) with the
+// game's `items`, every roll from `random`.
 CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
-                        const CareerSettings& settings, Random& random);
+                        const ItemDatabase& items, const CareerSettings& settings, Random& random);
 
 // The seed of career `index` of a run seeded with `seed`: careers do not depend on how many run
 // side by side.
 std::uint32_t careerSeed(std::uint32_t seed, int index);
 
-// Plays `careers` careers of the policy, on `jobs` threads.
+// Plays `careers` careers of the policy, on `jobs` threads that all read `items`.
 std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
-                                      const std::vector<Character>& opponents, int careers,
-                                      int battles, std::uint32_t seed, int jobs);
+                                      const std::vector<Character>& opponents,
+                                      const ItemDatabase& items, int careers, int battles,
+                                      std::uint32_t seed, int jobs);
 
 }  // namespace korvo::sim

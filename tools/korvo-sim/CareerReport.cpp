@@ -63,10 +63,10 @@ json::Json optionalJson(const std::optional<int>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
-std::string itemNames(const std::vector<int>& entries) {
+std::string itemNames(const ItemDatabase& items, const std::vector<int>& entries) {
     std::string names;
     for (const int entry : entries) {
-        names += (names.empty() ? "" : ", ") + tool::printable(Item::fromDatabase(entry).name);
+        names += (names.empty() ? "" : ", ") + tool::printable(items.entry(entry).name);
     }
     return names.empty() ? "none" : names;
 }
@@ -156,7 +156,7 @@ CareerSummary summarise(const std::string& policy, int battles, std::uint32_t se
     return summary;
 }
 
-void printCareerTable(const CareerSummary& summary, std::ostream& out) {
+void printCareerTable(const CareerSummary& summary, const ItemDatabase& items, std::ostream& out) {
     out << "policy: " << summary.policy << '\n'
         << "careers: " << summary.careers << " of " << summary.battles << " battles (seed "
         << summary.seed << ")\n"
@@ -197,8 +197,9 @@ void printCareerTable(const CareerSummary& summary, std::ostream& out) {
         out << std::setw(10) << summary.sampledAt[i] << std::setw(12) << summary.medianMoney[i]
             << summary.medianPoints[i] << '\n';
     }
-    out << std::right << "\nbought from the shop: " << itemNames(summary.boughtEntries) << '\n'
-        << "never bought: " << itemNames(summary.unboughtEntries) << '\n'
+    out << std::right << "\nbought from the shop: " << itemNames(items, summary.boughtEntries)
+        << '\n'
+        << "never bought: " << itemNames(items, summary.unboughtEntries) << '\n'
         << "time for all " << summary.battles
         << " battles: " << hoursText(summary.hoursFor(summary.battles)) << '\n';
 }

@@ -60,7 +60,8 @@ struct CareerSummary {
 CareerSummary summarise(const std::string& policy, int battles, std::uint32_t seed,
                         const std::vector<CareerRecord>& records);
 
-void printCareerTable(const CareerSummary& summary, std::ostream& out);
+// The shop's items are named as `items` names them.
+void printCareerTable(const CareerSummary& summary, const ItemDatabase& items, std::ostream& out);
 json::Json careerJson(const CareerSummary& summary);
 
 }  // namespace korvo::sim

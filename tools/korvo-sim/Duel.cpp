@@ -15,8 +15,9 @@
 
 namespace korvo::sim {
 
-Arena::Arena(const Character& hero, const std::vector<Character>& opponents, Ticking ticking)
-    : ticking_(ticking), hero_(hero) {
+Arena::Arena(const Character& hero, const std::vector<Character>& opponents,
+             const ItemDatabase& items, Ticking ticking)
+    : items_(items), ticking_(ticking), hero_(hero) {
     opponents_.reserve(opponents.size());
     for (const Character& opponent : opponents) {
         opponents_.emplace_back(opponent);
@@ -62,15 +63,17 @@ Fight Arena::fight(std::size_t entry, Random& random) {
     CountingRandom counted(random, kFightRollLimit);
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     HeadlessScreen screen;
-    Battle battle(hero_.copy, opponent.copy, counted, prompt, screen, LogHistory::Unwritten);
+    Battle battle(hero_.copy, opponent.copy, items_, counted, prompt, screen,
+                  LogHistory::Unwritten);
     const Fight result = fightOut(battle, ticking_, [](Battle& fought) { fought.attack(); });
     hero_.changedItems = battle.heroSide().changedItems();
     opponent.changedItems = battle.opponentSide().changedItems();
     return result;
 }
 
-Fight fight(const Character& hero, const Character& opponent, Random& random, Ticking ticking) {
-    Arena arena(hero, {opponent}, ticking);
+Fight fight(const Character& hero, const Character& opponent, const ItemDatabase& items,
+            Random& random, Ticking ticking) {
+    Arena arena(hero, {opponent}, items, ticking);
     return arena.fight(0, random);
 }
 
@@ -117,9 +120,10 @@ struct Tally {
 };
 
 // Fights the blocks of battles that `next` hands out until none is left.
-void fightBlocks(const Character& hero, const std::vector<Character>& opponents, int group,
-                 int battles, std::uint32_t seed, std::atomic<std::int64_t>& next, Tally& tally) {
-    Arena arena(hero, opponents);
+void fightBlocks(const Character& hero, const std::vector<Character>& opponents,
+                 const ItemDatabase& items, int group, int battles, std::uint32_t seed,
+                 std::atomic<std::int64_t>& next, Tally& tally) {
+    Arena arena(hero, opponents, items);
     for (std::int64_t first = next.fetch_add(kBlockBattles); first < battles;
          first = next.fetch_add(kBlockBattles)) {
         const auto last = std::min<std::int64_t>(battles, first + kBlockBattles);
@@ -133,8 +137,8 @@ void fightBlocks(const Character& hero, const std::vector<Character>& opponents,
 
 }  // namespace
 
-DuelReport duel(const Character& hero, const std::vector<Character>& opponents, int group,
-                int battles, std::uint32_t seed, int jobs) {
+DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
+                const ItemDatabase& items, int group, int battles, std::uint32_t seed, int jobs) {
     if (group < 0 || group >= kOpponentGroups ||
         opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
         throw std::invalid_argument("duel: no such group, or too few opponents");
@@ -146,7 +150,7 @@ DuelReport duel(const Character& hero, const std::vector<Character>& opponents, 
     std::atomic<std::int64_t> next = 0;
     const auto work = [&](std::size_t job) {
         try {
-            fightBlocks(hero, opponents, group, battles, seed, next, tallies[job]);
+            fightBlocks(hero, opponents, items, group, battles, seed, next, tallies[job]);
         } catch (...) {
             failures[job] = std::current_exception();
             next = battles;  // the others stop after their block

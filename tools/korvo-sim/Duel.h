@@ -8,6 +8,7 @@
 #include "SimSeams.h"
 #include "battle/Battle.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 
 // Many battles of one hero against one opponent group, for balancing the game's content.
 namespace korvo::sim {
@@ -56,7 +57,8 @@ Fight fightOut(Battle& battle, Ticking ticking, Act act) {
 // did not touch and allocates nothing.
 class Arena {
 public:
-    Arena(const Character& hero, const std::vector<Character>& opponents,
+    // The battles play with `items`, which must outlive the arena.
+    Arena(const Character& hero, const std::vector<Character>& opponents, const ItemDatabase& items,
           Ticking ticking = Ticking::ToNextEvent);
 
     // A battle against opponent `entry` of the list.
@@ -74,14 +76,15 @@ private:
         void setAgain();
     };
 
+    const ItemDatabase& items_;
     Ticking ticking_;
     Fighter hero_;
     std::vector<Fighter> opponents_;
 };
 
 // One battle as an Arena fights it.
-Fight fight(const Character& hero, const Character& opponent, Random& random,
-            Ticking ticking = Ticking::ToNextEvent);
+Fight fight(const Character& hero, const Character& opponent, const ItemDatabase& items,
+            Random& random, Ticking ticking = Ticking::ToNextEvent);
 
 // What the battles against one opponent entry came to.
 struct EntryTally {
@@ -104,8 +107,10 @@ struct DuelReport {
 // Fights `battles` battles of fresh copies of `hero` against opponents drawn from `group` (0 to
 // 9) out of `opponents`, which must hold the kOpponentsNeeded entries the groups draw. Battle i
 // draws its opponent and rolls with a generator of its own, seeded with runSeed(seed, i); the
-// battles are shared out among `jobs` threads, and the report is the same whatever their number.
-DuelReport duel(const Character& hero, const std::vector<Character>& opponents, int group,
-                int battles, std::uint32_t seed, int jobs = 1);
+// battles are shared out among `jobs` threads, which all read `items`, and the report is the same
+// whatever their number.
+DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
+                const ItemDatabase& items, int group, int battles, std::uint32_t seed,
+                int jobs = 1);
 
 }  // namespace korvo::sim

@@ -70,7 +70,8 @@ void putOnUpgrades(Town& town) {
         double bestGain = 0;
         for (int slot = 0; slot < kInventorySlots; ++slot) {
             const Item& item = town.hero().inventory[static_cast<std::size_t>(slot)];
-            const double gain = isEquipment(item) ? scoreGainOf(town.hero(), item) : 0;
+            const double gain =
+                isEquipment(item) ? scoreGainOf(town.hero(), item, town.items()) : 0;
             if (gain > bestGain) {
                 best = slot;
                 bestGain = gain;
@@ -109,7 +110,7 @@ void cureLastingAilments(Town& town) {
         std::optional<Cure> service;
         int cheapest = town.hero().money + 1;
         for (const StockPlace place : stockOf(ShopStock::Healing)) {
-            const Item item = shopItem(place.stock, place.button);
+            const Item item = shopItem(town.items(), place.stock, place.button);
             if ((item.ailments & ailing) != 0 && item.price() < cheapest) {
                 cheapest = item.price();
                 medicine = place;
@@ -156,11 +157,11 @@ void buyUpgrades(Town& town) {
         std::optional<StockPlace> best;
         double bestGain = 0;
         for (const StockPlace place : stockOf(ShopStock::Equipment)) {
-            const Item item = shopItem(place.stock, place.button);
+            const Item item = shopItem(town.items(), place.stock, place.button);
             if (!isEquipment(item) || item.price() > town.hero().money) {
                 continue;
             }
-            const double gain = scoreGainOf(town.hero(), item);
+            const double gain = scoreGainOf(town.hero(), item, town.items());
             if (gain > bestGain) {
                 best = place;
                 bestGain = gain;
@@ -179,7 +180,7 @@ void carryHealing(Town& town) {
         std::optional<StockPlace> best;
         int most = 0;
         for (const StockPlace place : stockOf(ShopStock::Healing)) {
-            const Item item = shopItem(place.stock, place.button);
+            const Item item = shopItem(town.items(), place.stock, place.button);
             if (heals(item) && item.ailments == 0 && item.price() * 5 <= town.hero().money &&
                 item.dice > most) {
                 best = place;
@@ -200,7 +201,7 @@ void carryBlindnessCure(Town& town) {
     std::optional<StockPlace> cheapest;
     int price = town.hero().money / 5 + 1;
     for (const StockPlace place : stockOf(ShopStock::Healing)) {
-        const Item item = shopItem(place.stock, place.button);
+        const Item item = shopItem(town.items(), place.stock, place.button);
         if (curesBlindness(item) && item.price() < price) {
             cheapest = place;
             price = item.price();
@@ -215,12 +216,12 @@ void carryBlindnessCure(Town& town) {
 constexpr int kShotsCarried = 40;
 
 // The shop's launcher and the ammunition it shoots, if it sells both.
-std::optional<std::pair<StockPlace, StockPlace>> shopShooting() {
+std::optional<std::pair<StockPlace, StockPlace>> shopShooting(const ItemDatabase& items) {
     for (const StockPlace launcher : stockOf(ShopStock::Equipment)) {
-        const Item bow = shopItem(launcher.stock, launcher.button);
+        const Item bow = shopItem(items, launcher.stock, launcher.button);
         for (const StockPlace ammunition : stockOf(ShopStock::Equipment)) {
             if (bow.isLauncher() &&
-                shopItem(ammunition.stock, ammunition.button).isAmmunitionFor(bow)) {
+                shopItem(items, ammunition.stock, ammunition.button).isAmmunitionFor(bow)) {
                 return std::pair{launcher, ammunition};
             }
         }
@@ -230,10 +231,10 @@ std::optional<std::pair<StockPlace, StockPlace>> shopShooting() {
 
 // Keeps the ammunition of the launcher worn at kShotsCarried pieces while the money lasts.
 void topUpAmmunition(Town& town) {
-    const auto shooting = shopShooting();
+    const auto shooting = shopShooting(town.items());
     const Character& hero = town.hero();
     const Item launcher =
-        shooting ? shopItem(shooting->first.stock, shooting->first.button) : Item{};
+        shooting ? shopItem(town.items(), shooting->first.stock, shooting->first.button) : Item{};
     if (!shooting || hero.equipment[Slot::LeftHand].name != launcher.name) {
         return;
     }
@@ -251,13 +252,13 @@ void topUpAmmunition(Town& town) {
 // Takes up the shop's launcher and its ammunition when shooting would beat the blow of the
 // weapon worn and both cost at most a fifth of the money.
 void shootWhenBetter(Town& town) {
-    const auto shooting = shopShooting();
+    const auto shooting = shopShooting(town.items());
     if (!shooting) {
         return;
     }
     const Character& hero = town.hero();
-    const Item launcher = shopItem(shooting->first.stock, shooting->first.button);
-    const Item ammunition = shopItem(shooting->second.stock, shooting->second.button);
+    const Item launcher = shopItem(town.items(), shooting->first.stock, shooting->first.button);
+    const Item ammunition = shopItem(town.items(), shooting->second.stock, shooting->second.button);
     if (hero.equipment[Slot::LeftHand].name == launcher.name ||
         (launcher.price() + ammunition.price()) * 5 > hero.money) {
         return;
@@ -267,7 +268,7 @@ void shootWhenBetter(Town& town) {
     trial.inventory = {};
     trial.inventory[0] = launcher;
     trial.inventory[1] = ammunition;
-    if (!trial.useOrEquip(0, prompt) || !trial.useOrEquip(1, prompt) ||
+    if (!trial.useOrEquip(0, town.items(), prompt) || !trial.useOrEquip(1, town.items(), prompt) ||
         fightingScore(trial) <= fightingScore(hero)) {
         return;
     }
@@ -356,7 +357,8 @@ public:
         }
     }
 
-    int chooseSpoils(const Character& hero, const Character& opponent) const override {
+    int chooseSpoils(const Character& hero, const Character& opponent,
+                     const ItemDatabase& items) const override {
         int best = -1;
         double bestGain = 0;
         int bestPrice = 0;
@@ -365,7 +367,7 @@ public:
                 continue;
             }
             const Item& item = spoilsItem(opponent, slot);
-            const double gain = isEquipment(item) ? scoreGainOf(hero, item) : 0;
+            const double gain = isEquipment(item) ? scoreGainOf(hero, item, items) : 0;
             if (gain > bestGain || (bestGain == 0 && gain == 0 && item.price() > bestPrice)) {
                 best = slot;
                 bestGain = gain;
@@ -444,7 +446,7 @@ protected:
             const int missing = hero.effectiveMaxMp() - hero.mp;
             const StockPlace elixir{ShopStock::Healing, 4};
             const StockPlace tea{ShopStock::Healing, 3};
-            const Item strong = shopItem(elixir.stock, elixir.button);
+            const Item strong = shopItem(town.items(), elixir.stock, elixir.button);
             if (!town.buyAndUse(missing >= strong.sides ? elixir : tea)) {
                 town.cure(Cure::HealMp);
                 return;
@@ -538,7 +540,7 @@ double fightingScore(const Character& hero) {
            ((1 - evaded) * (1 - blocked) * (1 - spellBlocked));
 }
 
-double scoreGainOf(const Character& hero, const Item& item) {
+double scoreGainOf(const Character& hero, const Item& item, const ItemDatabase& items) {
     Character trial = hero;
     trial.inventory[0] = item;
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
@@ -546,7 +548,7 @@ double scoreGainOf(const Character& hero, const Item& item) {
     for (int slot = 1; slot < kInventorySlots; ++slot) {
         trial.inventory[static_cast<std::size_t>(slot)] = Item{};
     }
-    if (!trial.useOrEquip(0, prompt)) {
+    if (!trial.useOrEquip(0, items, prompt)) {
         return 0;
     }
     return fightingScore(trial) - fightingScore(hero);

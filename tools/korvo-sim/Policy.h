@@ -27,7 +27,8 @@ public:
     // The hero's turn has come: press one command.
     virtual void act(Battle& battle) = 0;
     // The spoils slot (0 to 14) to take from a beaten opponent, or -1 for none.
-    virtual int chooseSpoils(const Character& hero, const Character& opponent) const = 0;
+    virtual int chooseSpoils(const Character& hero, const Character& opponent,
+                             const ItemDatabase& items) const = 0;
 };
 
 // A policy by its name on the command line.
@@ -47,7 +48,7 @@ const PolicyEntry* findPolicy(std::string_view name);
 // accuracy, defence, magic defence and speed, weighted.
 double fightingScore(const Character& hero);
 // Whether putting on `item` (as if it lay in the inventory) would raise the score.
-double scoreGainOf(const Character& hero, const Item& item);
+double scoreGainOf(const Character& hero, const Item& item, const ItemDatabase& items);
 // The training a policy that spends on HP and Pow first, then Spd, takes next.
 Statistic nextFighterStep(const Character& hero);
 

@@ -92,10 +92,11 @@ public:
         : ticking_(ticking),
           hero_(scenario.hero),
           opponent_(scenario.opponent),
+          items_(scenario.items),
           scripted_(scenario.rolls.value_or(std::vector<int>{})),
           seeded_(scenario.seed),
           random_(scenario.rolls ? static_cast<Random&>(scripted_) : seeded_, kReplayRollLimit),
-          battle_(hero_, opponent_, random_, prompt_, screen_) {}
+          battle_(hero_, opponent_, items_, random_, prompt_, screen_) {}
 
     void play(const Step& step, const std::string& where) {
         if (battle_.ended() != BattleEnd::None) {
@@ -202,6 +203,7 @@ private:
     int ticks_ = 0;
     Character hero_;
     Character opponent_;
+    ItemDatabase items_;
     ScriptedRandom scripted_;
     GameRandom seeded_;
     CountingRandom random_;
@@ -215,7 +217,6 @@ private:
 }  // namespace
 
 Json replay(const Scenario& scenario, Ticking ticking) {
-    itemDatabase().install(scenario.items);
     Replayer replayer(scenario, ticking);
     for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
         replayer.play(scenario.steps[i], json::elementPath("$.steps", i));

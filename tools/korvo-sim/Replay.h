@@ -22,10 +22,10 @@ inline constexpr int kScenarioTickLimit = 1'000'000;
 // ended battle has run its end-of-battle clean-up, one still going has not. Points and spoils
 // are the visit's, not the battle's, and are not paid.
 //
-// Installs the scenario's items as the program-wide item database. Throws json::JsonError at the
-// step ("$.steps[4]") that the screen would not allow, that ran out of rolls or that went on too
-// long. The clock's steps skip to the next tick on which anything can happen unless `ticking`
-// says one tick at a time; the output is the same.
+// The battle plays with the scenario's items. Throws json::JsonError at the step ("$.steps[4]")
+// that the screen would not allow, that ran out of rolls or that went on too long. The clock's
+// steps skip to the next tick on which anything can happen unless `ticking` says one tick at a
+// time; the output is the same.
 json::Json replay(const Scenario& scenario, Ticking ticking = Ticking::ToNextEvent);
 
 // Reads the scenario in `text` and plays it: what `korvo-sim replay` prints. Throws

@@ -22,7 +22,6 @@
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
 #include "data/Savegame.h"
-#include "model/ItemDatabase.h"
 
 namespace korvo::sim {
 
@@ -309,9 +308,9 @@ int duelCommand(const std::vector<std::string>& args, std::ostream& out) {
     const DuelArguments arguments = parseDuel(args);
     const Character hero = readHero(arguments.hero);
     const std::vector<Character> opponents = readOpponents(arguments.gameDir);
-    loadItemDatabase(arguments.gameDir, itemDatabase());
-    const DuelReport report =
-        duel(hero, opponents, arguments.group, arguments.battles, arguments.seed, arguments.jobs);
+    const ItemDatabase items = loadItemDatabase(arguments.gameDir);
+    const DuelReport report = duel(hero, opponents, items, arguments.group, arguments.battles,
+                                   arguments.seed, arguments.jobs);
     printDuel(arguments, hero, report, out);
     return tool::kSuccess;
 }
@@ -326,9 +325,9 @@ int careerCommand(const std::vector<std::string>& args, std::ostream& out, const
         tool::checkOutput(arguments.plot);
     }
     const std::vector<Character> opponents = readOpponents(arguments.gameDir);
-    loadItemDatabase(arguments.gameDir, itemDatabase());
+    const ItemDatabase items = loadItemDatabase(arguments.gameDir);
     const std::vector<CareerRecord> records =
-        playCareers(*arguments.policy, opponents, arguments.careers, arguments.battles,
+        playCareers(*arguments.policy, opponents, items, arguments.careers, arguments.battles,
                     arguments.seed, arguments.jobs);
     const CareerSummary summary =
         summarise(std::string(arguments.policy->name), arguments.battles, arguments.seed, records);
@@ -341,7 +340,7 @@ int careerCommand(const std::vector<std::string>& args, std::ostream& out, const
     if (arguments.json) {
         out << careerJson(summary).dump(2) << '\n';
     } else {
-        printCareerTable(summary, out);
+        printCareerTable(summary, items, out);
     }
     return tool::kSuccess;
 }

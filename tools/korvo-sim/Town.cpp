@@ -16,7 +16,8 @@ int firstEmptySlot(const Character& hero) {
     return -1;
 }
 
-Town::Town(Character& hero, std::vector<std::string>* events) : hero_(hero), events_(events) {}
+Town::Town(Character& hero, const ItemDatabase& items, std::vector<std::string>* events)
+    : hero_(hero), items_(items), events_(events) {}
 
 void Town::note(std::string line) {
     if (events_ != nullptr) {
@@ -25,7 +26,7 @@ void Town::note(std::string line) {
 }
 
 bool Town::buy(StockPlace place) {
-    const Item item = shopItem(place.stock, place.button);
+    const Item item = shopItem(items_, place.stock, place.button);
     const TownAnswer answer = offerPurchase(hero_, item, prompt_);
     if (!answer.isDone()) {
         return false;
@@ -38,7 +39,7 @@ bool Town::buy(StockPlace place) {
 
 bool Town::sell(int slot) {
     const std::string name = hero_.inventory.at(static_cast<std::size_t>(slot)).displayName();
-    const TownAnswer answer = offerSale(hero_, slot, prompt_);
+    const TownAnswer answer = offerSale(hero_, slot, items_, prompt_);
     if (!answer.isDone()) {
         return false;
     }
@@ -48,7 +49,7 @@ bool Town::sell(int slot) {
 
 bool Town::use(int slot) {
     const std::string name = hero_.inventory.at(static_cast<std::size_t>(slot)).displayName();
-    if (!useInTown(hero_, slot, prompt_).isDone()) {
+    if (!useInTown(hero_, slot, items_, prompt_).isDone()) {
         return false;
     }
     note("use " + name);
@@ -56,7 +57,7 @@ bool Town::use(int slot) {
 }
 
 bool Town::buyAndUse(StockPlace place) {
-    const Item item = shopItem(place.stock, place.button);
+    const Item item = shopItem(items_, place.stock, place.button);
     if (!buy(place)) {
         return false;
     }

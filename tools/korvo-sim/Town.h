@@ -7,6 +7,7 @@
 
 #include "Prompt.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 #include "town/Apothecary.h"
 #include "town/Shop.h"
 #include "town/TownAnswer.h"
@@ -25,10 +26,12 @@ struct StockPlace {
 class Town {
 public:
     // `events`, when given, receives one line for each thing bought, sold, learned or trained.
-    explicit Town(Character& hero, std::vector<std::string>* events = nullptr);
+    // The shop sells `items`, which must outlive the town.
+    Town(Character& hero, const ItemDatabase& items, std::vector<std::string>* events = nullptr);
 
     Character& hero() { return hero_; }
     const Character& hero() const { return hero_; }
+    const ItemDatabase& items() const { return items_; }
 
     // --- The shop ---
 
@@ -59,6 +62,7 @@ private:
     bool learnt(const TownAnswer& answer, std::string_view name);
 
     Character& hero_;
+    const ItemDatabase& items_;
     std::vector<std::string>* events_;
     ScriptedPrompt prompt_{{}, Unscripted::DefaultButton, Recording::Dropped};
     std::set<int> bought_;

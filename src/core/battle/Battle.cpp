@@ -50,10 +50,11 @@ int startingGauge(const Character& character) {
 
 }  // namespace
 
-Battle::Battle(Character& hero, Character& opponent, Random& random, Prompt& prompt,
-               BattleScreen& screen, LogHistory history)
-    : heroSide_(hero, random),
-      opponentSide_(opponent, random),
+Battle::Battle(Character& hero, Character& opponent, const ItemDatabase& items, Random& random,
+               Prompt& prompt, BattleScreen& screen, LogHistory history)
+    : items_(items),
+      heroSide_(hero, items, random),
+      opponentSide_(opponent, items, random),
       random_(random),
       prompt_(prompt),
       screen_(screen),

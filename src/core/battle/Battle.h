@@ -13,6 +13,7 @@
 namespace korvo {
 
 class BattleScreen;
+class ItemDatabase;
 class Prompt;
 class Random;
 
@@ -32,7 +33,9 @@ enum class BattleEnd { None, Defeat, Victory, Mercy, Closed };
 // as the battle reports them. A driver without a clock to show, as the tools are, may call
 // tickToNextEvent() instead and skip the ticks on which nothing can happen.
 //
-// Every roll goes through `random`, in the order the rules make them. Message boxes go through
+// Every item the battle empties (a steal, a throw, a shot, a medicine) leaves the empty item of
+// `items`, which must outlive the battle. Every roll goes through `random`, in the order the
+// rules make them. Message boxes go through
 // `prompt`, the status screen of Sense through `screen`. When the battle ends, by a fallen side,
 // by mercy or by a close request, both sides are released (the end-of-battle clean-up) and
 // ended() says how; after that every call does nothing.
@@ -40,8 +43,8 @@ class Battle {
 public:
     static constexpr int kFullGauge = 3600;
 
-    Battle(Character& hero, Character& opponent, Random& random, Prompt& prompt,
-           BattleScreen& screen, LogHistory history = LogHistory::Kept);
+    Battle(Character& hero, Character& opponent, const ItemDatabase& items, Random& random,
+           Prompt& prompt, BattleScreen& screen, LogHistory history = LogHistory::Kept);
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
 
@@ -144,6 +147,7 @@ private:
     void opponentTurn();
     void opponentFightsCurse();
 
+    const ItemDatabase& items_;
     BattleSide heroSide_;
     BattleSide opponentSide_;
     Random& random_;

@@ -6,6 +6,7 @@
 #include "Battle.h"
 #include "Random.h"
 #include "battle/BattleScreen.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 
@@ -59,7 +60,7 @@ CommandResult Battle::steal() {
     } else {
         if (hero().addToInventory(*found)) {
             addLogLine("Stole an item!");
-            found->clear();
+            *found = items_.emptyItem();
             heroSide_.markChangedItems(BattleSide::kWholeInventory);
             opponentSide_.markChangedItems(
                 BattleSide::inventoryBit(static_cast<int>(std::distance(found, loot.rend()) - 1)));

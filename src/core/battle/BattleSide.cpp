@@ -7,11 +7,12 @@
 
 #include "Random.h"
 #include "Visit.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 
-BattleSide::BattleSide(Character& character, Random& random)
-    : character_(character), random_(random) {
+BattleSide::BattleSide(Character& character, const ItemDatabase& items, Random& random)
+    : character_(character), items_(items), random_(random) {
     character_.enchantments = 0;
 }
 
@@ -88,7 +89,7 @@ AttackResult BattleSide::prepareAttack() {
 void BattleSide::useAmmunition() {
     Item& right = character_.equipment[Slot::RightHand];
     if (right.isRange()) {
-        right.consumeOne();
+        right.consumeOne(items_.emptyItem());
         markChangedItems(equipmentBit(Slot::RightHand));
     }
 }

@@ -7,6 +7,7 @@
 
 namespace korvo {
 
+class ItemDatabase;
 class Prompt;
 class Random;
 
@@ -24,7 +25,8 @@ struct DamageRange {
 DamageRange attackDamage(const Character& character);
 
 // One side of one battle: the hero or the opponent, the stance it stands in, and every operation
-// by which it attacks, casts, throws and receives. It rolls with the battle's generator.
+// by which it attacks, casts, throws and receives. It rolls with the battle's generator, and an
+// item it uses up leaves the empty item of the battle's item database.
 //
 // Creating a side clears the character's own enchantments, so none carries over from an earlier
 // battle (those of worn items stay, as they are not stored in that word). release() is the
@@ -34,7 +36,7 @@ public:
     // Ailments that last only for the battle: Sleep, Ailment5, Blind, Stun, Ailment10 and Slow.
     static constexpr AilmentSet kBattleOnlyAilments = 0x0D70;
 
-    BattleSide(Character& character, Random& random);
+    BattleSide(Character& character, const ItemDatabase& items, Random& random);
     BattleSide(const BattleSide&) = delete;
     BattleSide& operator=(const BattleSide&) = delete;
 
@@ -110,6 +112,7 @@ private:
     void applySpellColumn(int level, int column, AttackResult& result);
 
     Character& character_;
+    const ItemDatabase& items_;
     Random& random_;
     bool parrying_ = false;
     std::uint16_t changedItems_ = 0;

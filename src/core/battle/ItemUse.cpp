@@ -1,6 +1,7 @@
 // Throwing weapons and medicine as a side uses them from its inventory.
 #include "BattleSide.h"
 #include "Random.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 
@@ -19,14 +20,14 @@ AttackResult BattleSide::throwItem(int slot) {
     result.elements = item.elements;
     result.effects = item.ailments;
     result.damage += rollDice(item.dice, item.sides);
-    item.clear();  // thrown, it is gone whatever the target does
+    item = items_.emptyItem();  // thrown, it is gone whatever the target does
     markChangedItems(inventoryBit(slot));
     return result;
 }
 
 void BattleSide::useMedicine(int slot, Prompt& prompt) {
     if (character_.inventory.at(static_cast<std::size_t>(slot)).category == Category::Medicine) {
-        character_.useOrEquip(slot, prompt);
+        character_.useOrEquip(slot, items_, prompt);
         markChangedItems(inventoryBit(slot));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Files.h"
 #include "ItemRecord.h"
@@ -166,21 +167,19 @@ std::size_t mostItemsInAFile() {
     return (kMaxItemFileBytes - header) / least;
 }
 
-void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& database) {
+ItemDatabase loadItemDatabase(const std::filesystem::path& folder) {
     const std::optional<Bytes> bytes = readWholeFile(folder / kItemFileName, kMaxItemFileBytes);
     if (!bytes) {
-        database.reset();
-        return;
+        return ItemDatabase{};
     }
-    const ItemFile file = readItemFile(*bytes);
+    ItemFile file = readItemFile(*bytes);
     // Mended: a file with an item beyond the item bounds, which a blow could not roll in a
     // moment, is refused as a missing one is.
     if (holdsItemOutOfBounds(file)) {
-        database.reset();
-        return;
+        return ItemDatabase{};
     }
     // Mended: a file without records used to leave an empty database that failed every lookup.
-    database.install(file.items);
+    return ItemDatabase{std::move(file.items)};
 }
 
 }  // namespace korvo

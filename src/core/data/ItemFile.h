@@ -38,10 +38,10 @@ Bytes writeItemFile(const std::vector<Item>& items);
 // lead and a nameless item record. A document that describes more is refused before it is built.
 std::size_t mostItemsInAFile();
 
-// Installs the items of the ITEM.DAT in `folder` into `database`, in either layout. A missing or
-// unreadable file, one without a single record and one with an item beyond the item bounds
-// (itemBoundsProblem) leave the single default item. A file cut short keeps the items it holds,
-// the last one with the fields that could be read.
-void loadItemDatabase(const std::filesystem::path& folder, ItemDatabase& database);
+// The item database of the ITEM.DAT in `folder`, in either layout. A missing or unreadable file,
+// one without a single record and one with an item beyond the item bounds (itemBoundsProblem)
+// give the single default item. A file cut short keeps the items it holds, the last one with the
+// fields that could be read.
+ItemDatabase loadItemDatabase(const std::filesystem::path& folder);
 
 }  // namespace korvo

@@ -12,6 +12,7 @@
 
 namespace korvo {
 
+class ItemDatabase;
 class Prompt;
 class Random;
 
@@ -123,12 +124,14 @@ struct Character {
 
     // --- Equipment and inventory (Equipment.cpp) ---
 
+    // A slot emptied by these rules holds the empty item of `items`.
+
     // Takes equipment[slot] off into the first empty inventory slot. With no empty slot the
     // player is told kNoRoomText and nothing moves. Even an empty slot needs a free place.
-    bool unequip(int slot, Prompt& prompt);
+    bool unequip(int slot, const ItemDatabase& items, Prompt& prompt);
     // Puts inventory[index] on, or applies it when it is medicine. False, and nothing moves, when
     // the item cannot be used that way or a hand that must be cleared finds no room.
-    bool useOrEquip(int index, Prompt& prompt);
+    bool useOrEquip(int index, const ItemDatabase& items, Prompt& prompt);
     // Whether useOrEquip knows what to do with inventory[index]: medicine, or an item with a
     // slot to go to. False for an empty slot, ore, a scroll, a throwing weapon, and a shield the
     // character may not carry now.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Character.h"
+#include "ItemDatabase.h"
 #include "Prompt.h"
 
 namespace korvo {
@@ -17,12 +18,12 @@ MedicineGain medicineGain(const Character& character, const Item& medicine) {
 
 namespace {
 
-void takeMedicine(Character& character, Item& medicine) {
+void takeMedicine(Character& character, Item& medicine, const Item& empty) {
     const MedicineGain gain = medicineGain(character, medicine);
     character.addHp(gain.hp);
     character.addMp(gain.mp);
     character.cureAilments(medicine.ailments);
-    medicine.clear();
+    medicine = empty;
 }
 
 // Where an item goes when it is put on: the slot it takes, after clearing at most one other slot
@@ -93,28 +94,29 @@ std::optional<Placement> placementOf(const Character& character, const Item& ite
 
 }  // namespace
 
-bool Character::unequip(int slot, Prompt& prompt) {
+bool Character::unequip(int slot, const ItemDatabase& items, Prompt& prompt) {
     const auto freeSlot = std::find_if(inventory.begin(), inventory.end(),
                                        [](const Item& item) { return item.isEmpty(); });
     if (freeSlot == inventory.end()) {
         prompt.tell(kNoRoomText, Icon::Stop);
         return false;
     }
-    equipment.at(static_cast<std::size_t>(slot)).mergeOrSwap(*freeSlot);
+    equipment.at(static_cast<std::size_t>(slot)).mergeOrSwap(*freeSlot, items.emptyItem());
     addHp(0);
     return true;
 }
 
-bool Character::useOrEquip(int index, Prompt& prompt) {
+bool Character::useOrEquip(int index, const ItemDatabase& items, Prompt& prompt) {
     Item& item = inventory.at(static_cast<std::size_t>(index));
     if (item.category == Category::Medicine) {
-        takeMedicine(*this, item);
+        takeMedicine(*this, item, items.emptyItem());
     } else {
         const std::optional<Placement> placement = placementOf(*this, item);
-        if (!placement || (placement->clear != kNoSlot && !unequip(placement->clear, prompt))) {
+        if (!placement ||
+            (placement->clear != kNoSlot && !unequip(placement->clear, items, prompt))) {
             return false;
         }
-        equipment[static_cast<std::size_t>(placement->putOn)].mergeOrSwap(item);
+        equipment[static_cast<std::size_t>(placement->putOn)].mergeOrSwap(item, items.emptyItem());
     }
     cureAilments(wornImmunities(Ailment::All));
     addHp(0);
@@ -130,13 +132,12 @@ bool Character::canUseOrEquip(int index) const {
 }
 
 bool Character::addToInventory(const Item& item) {
-    Item incoming = item;
     for (Item& slot : inventory) {
-        if (slot.mergeStack(incoming)) {
+        if (slot.joinStack(item)) {
             return true;
         }
         if (slot.isEmpty()) {
-            slot = incoming;
+            slot = item;
             return true;
         }
     }

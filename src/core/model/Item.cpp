@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "ItemDatabase.h"
-
 namespace korvo {
 
 int lastSubtype(int category) {
@@ -32,10 +30,6 @@ std::optional<ItemBoundsProblem> itemBoundsProblem(const Item& item) {
     return std::nullopt;
 }
 
-Item Item::fromDatabase(int index) {
-    return itemDatabase().entry(index);
-}
-
 std::string Item::displayName() const {
     if (isAmmunition()) {
         return std::to_string(sides) + " " + name;
@@ -53,28 +47,39 @@ int Item::price() const {
     return value;
 }
 
-bool Item::mergeStack(Item& other) {
-    if (!isAmmunition() || other.category != category || other.subtype != subtype ||
-        other.dice != dice || other.value != value) {
+bool Item::stacksWith(const Item& other) const {
+    return isAmmunition() && other.category == category && other.subtype == subtype &&
+           other.dice == dice && other.value == value;
+}
+
+bool Item::joinStack(const Item& other) {
+    if (!stacksWith(other)) {
         return false;
     }
     sides += other.sides;
-    other.clear();
     return true;
 }
 
-void Item::mergeOrSwap(Item& other) {
-    if (!mergeStack(other)) {
+bool Item::mergeStack(Item& other, const Item& empty) {
+    if (!joinStack(other)) {
+        return false;
+    }
+    other = empty;
+    return true;
+}
+
+void Item::mergeOrSwap(Item& other, const Item& empty) {
+    if (!mergeStack(other, empty)) {
         std::swap(*this, other);
     }
 }
 
-void Item::consumeOne() {
+void Item::consumeOne(const Item& empty) {
     if (category == Category::Range) {
         --sides;
     }
     if (sides == 0) {
-        clear();
+        *this = empty;
     }
 }
 

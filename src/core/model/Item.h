@@ -75,13 +75,6 @@ struct Item {
     int subtype = 0;
     std::string name;
 
-    // A copy of item-database entry `index`; an index outside the database gives entry 0, the
-    // empty item.
-    static Item fromDatabase(int index);
-    void loadFromDatabase(int index) { *this = fromDatabase(index); }
-    // Empties the slot: the item becomes database entry 0, the empty item.
-    void clear() { loadFromDatabase(0); }
-
     bool isEmpty() const { return category == Category::Nothing; }
     bool isWeapon() const { return category == Category::Weapon; }
     bool isTwoHandedSword() const { return isWeapon() && subtype == Subtype::TwoHandedSword; }
@@ -107,15 +100,24 @@ struct Item {
     // its size.
     int price() const;
 
-    // Merges an equal ammunition stack (same category, subtype, dice and value) into this one;
-    // `other` becomes the empty item. False, and nothing changes, for anything else.
-    bool mergeStack(Item& other);
+    // Whether `other` is an equal ammunition stack (same category, subtype, dice and value) that
+    // this one takes in.
+    bool stacksWith(const Item& other) const;
+    // Adds the pieces of `other` when it stacksWith this one; `other` stays as it is. False, and
+    // nothing changes, for anything else.
+    bool joinStack(const Item& other);
+
+    // The rules below empty a slot by making it `empty`, the empty item (entry 0) of the item
+    // database the caller plays with.
+
+    // joinStack, after which `other` becomes `empty`.
+    bool mergeStack(Item& other, const Item& empty);
 
     // mergeStack, or else the two items change places.
-    void mergeOrSwap(Item& other);
+    void mergeOrSwap(Item& other, const Item& empty);
 
-    // Uses up one piece of a range item; a used-up item becomes the empty item.
-    void consumeOne();
+    // Uses up one piece of a range item; a used-up item becomes `empty`.
+    void consumeOne(const Item& empty);
 
     bool operator==(const Item&) const = default;
 };

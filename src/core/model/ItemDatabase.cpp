@@ -4,12 +4,7 @@
 
 namespace korvo {
 
-ItemDatabase::ItemDatabase() {
-    reset();
-}
-
-void ItemDatabase::install(std::vector<Item> items) {
-    items_ = std::move(items);
+ItemDatabase::ItemDatabase(std::vector<Item> items) : items_(std::move(items)) {
     if (items_.empty()) {
         items_.emplace_back();
     }
@@ -20,11 +15,6 @@ const Item& ItemDatabase::entry(int index) const {
         return items_.front();
     }
     return items_[static_cast<std::size_t>(index)];
-}
-
-ItemDatabase& itemDatabase() {
-    static ItemDatabase database;
-    return database;
 }
 
 }  // namespace korvo

@@ -8,10 +8,11 @@
 #include "Prompt.h"
 #include "battle/BattleTexts.h"
 #include "info/ItemDescription.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 
-TownAnswer offerDrop(Character& hero, int slot, Prompt& prompt) {
+TownAnswer offerDrop(Character& hero, int slot, const ItemDatabase& items, Prompt& prompt) {
     if (slot < 0 || slot >= kInventorySlots) {
         return TownAnswer::refused(TownRefusal::NoSuchOffer);
     }
@@ -25,7 +26,7 @@ TownAnswer offerDrop(Character& hero, int slot, Prompt& prompt) {
         Answer::Yes) {
         return TownAnswer::refused(TownRefusal::Declined);
     }
-    item.clear();
+    item = items.emptyItem();
     return TownAnswer::done();
 }
 
@@ -69,7 +70,7 @@ std::string curedText(AilmentSet cured) {
     return "You are cured of " + list + ".";
 }
 
-TownAnswer useInTown(Character& hero, int slot, Prompt& prompt) {
+TownAnswer useInTown(Character& hero, int slot, const ItemDatabase& items, Prompt& prompt) {
     if (slot < 0 || slot >= kInventorySlots) {
         return TownAnswer::refused(TownRefusal::NoSuchOffer);
     }
@@ -94,7 +95,7 @@ TownAnswer useInTown(Character& hero, int slot, Prompt& prompt) {
         }
         cured = static_cast<AilmentSet>(hero.ailments & item.ailments);
     }
-    if (!hero.useOrEquip(slot, prompt)) {
+    if (!hero.useOrEquip(slot, items, prompt)) {
         // Only a hand that must be cleared into a full inventory stops a usable item; the
         // refusal has been told already.
         return TownAnswer::refused(TownRefusal::NoRoom, kNoRoomText, Icon::Stop);

@@ -8,11 +8,12 @@
 
 namespace korvo {
 
+class ItemDatabase;
 class Prompt;
 
-// Asks "Really get rid of %s?" for inventory slot `slot` and empties the slot on Yes. An empty
-// slot asks nothing. Done when the slot was emptied.
-TownAnswer offerDrop(Character& hero, int slot, Prompt& prompt);
+// Asks "Really get rid of %s?" for inventory slot `slot` and empties the slot on Yes: it holds
+// the empty item of `items`. An empty slot asks nothing. Done when the slot was emptied.
+TownAnswer offerDrop(Character& hero, int slot, const ItemDatabase& items, Prompt& prompt);
 
 // The question before a medicine that would restore nothing and cure nothing the hero has, or
 // an empty text when it would do some good.
@@ -25,6 +26,7 @@ std::string curedText(AilmentSet cured);
 // The inventory screen's "Use/equip" on inventory slot `slot`. An item that cannot be used here
 // says "You can't use that now."; a medicine that would be wasted asks first (default No), and
 // one that cures an ailment says which. An empty slot does nothing. Done when the hero changed.
-TownAnswer useInTown(Character& hero, int slot, Prompt& prompt);
+// A slot emptied holds the empty item of `items`.
+TownAnswer useInTown(Character& hero, int slot, const ItemDatabase& items, Prompt& prompt);
 
 }  // namespace korvo

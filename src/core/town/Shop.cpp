@@ -3,15 +3,16 @@
 #include <string>
 
 #include "Prompt.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 
-Item shopItem(ShopStock stock, int button) {
+Item shopItem(const ItemDatabase& items, ShopStock stock, int button) {
     const auto& entries = SHOP_STOCK[static_cast<std::size_t>(stock)];
     if (button < 0 || button >= kShopButtons) {
-        return Item::fromDatabase(0);
+        return items.emptyItem();
     }
-    return Item::fromDatabase(entries[static_cast<std::size_t>(button)]);
+    return items.entry(entries[static_cast<std::size_t>(button)]);
 }
 
 int saleOffer(const Item& item) {
@@ -22,9 +23,7 @@ int saleOffer(const Item& item) {
 
 bool hasRoomFor(const Character& hero, const Item& item) {
     for (const Item& held : hero.inventory) {
-        Item slot = held;
-        Item incoming = item;
-        if (slot.isEmpty() || slot.mergeStack(incoming)) {
+        if (held.isEmpty() || held.stacksWith(item)) {
             return true;
         }
     }
@@ -57,7 +56,7 @@ TownAnswer offerPurchase(Character& hero, const Item& item, Prompt& prompt) {
     return TownAnswer::done(cost);
 }
 
-TownAnswer offerSale(Character& hero, int slot, Prompt& prompt) {
+TownAnswer offerSale(Character& hero, int slot, const ItemDatabase& items, Prompt& prompt) {
     if (slot < 0 || slot >= kInventorySlots) {
         return TownAnswer::refused(TownRefusal::NoSuchOffer);
     }
@@ -73,7 +72,7 @@ TownAnswer offerSale(Character& hero, int slot, Prompt& prompt) {
         return TownAnswer::refused(TownRefusal::Declined);
     }
     hero.addMoney(offer);
-    item.clear();
+    item = items.emptyItem();
     return TownAnswer::done(offer);
 }
 

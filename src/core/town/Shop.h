@@ -7,6 +7,7 @@
 
 namespace korvo {
 
+class ItemDatabase;
 class Prompt;
 
 // The shop's two fixed stock lists, as item-database entry numbers: buttons 1 to 5 stand in the
@@ -18,8 +19,9 @@ inline constexpr std::array<std::array<int, kShopButtons>, 2> SHOP_STOCK = {{
     {3, 4, 5, 11, 13, 8, 9, 10, 12, 15},     // "Healing"
 }};
 
-// A fresh copy of the stock item behind a button.
-Item shopItem(ShopStock stock, int button);
+// A fresh copy of the stock item behind a button, from `items`; the empty item for a button
+// outside the list.
+Item shopItem(const ItemDatabase& items, ShopStock stock, int button);
 
 // What the shop pays for an item: half its price, a price of 1 counting as 2.
 int saleOffer(const Item& item);
@@ -36,8 +38,9 @@ TownAnswer offerBrowse(const Character& hero, const Item& item, Prompt& prompt);
 // and no money is taken. Done, its amount the price paid, only when the item was stored.
 TownAnswer offerPurchase(Character& hero, const Item& item, Prompt& prompt);
 
-// Offers the sale offer for inventory slot `slot` and buys it on OK. Items worth nothing are
-// not bought and nothing is asked. Done, its amount the money received, when the slot was sold.
-TownAnswer offerSale(Character& hero, int slot, Prompt& prompt);
+// Offers the sale offer for inventory slot `slot` and buys it on OK, leaving the empty item of
+// `items`. Items worth nothing are not bought and nothing is asked. Done, its amount the money
+// received, when the slot was sold.
+TownAnswer offerSale(Character& hero, int slot, const ItemDatabase& items, Prompt& prompt);
 
 }  // namespace korvo

@@ -15,7 +15,6 @@
 #include "battle/KorvoVisit.h"
 #include "data/ItemFile.h"
 #include "model/HeroName.h"
-#include "model/ItemDatabase.h"
 #include "screens/InventoryDialog.h"
 #include "screens/StatusDialog.h"
 #include "town/AbilitiesDialog.h"
@@ -82,10 +81,11 @@ bool GameApp::start() {
         standRightOf(window, panel_.get());
     });
 
-    loadItemDatabase(gameFolder_, itemDatabase());
+    items_ = loadItemDatabase(gameFolder_);
     hero_ = std::make_unique<Character>();
     loadHeroNamed(name);
-    session_ = std::make_unique<Session>(Session{*hero_, prompt_, random_, gameFolder_, *panel_});
+    session_ =
+        std::make_unique<Session>(Session{*hero_, items_, prompt_, random_, gameFolder_, *panel_});
     answerHeroPanelClicks(*session_);
     new HeroPanelKey(*panel_, *menu_, menu_.get());  // F2: the keyboard to the hero's panel
     panel_->attach(*hero_, PanelSide::Hero);

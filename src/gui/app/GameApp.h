@@ -8,6 +8,7 @@
 #include "GameSettings.h"
 #include "data/HeroSavegame.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 
 namespace korvo {
 class Prompt;
@@ -35,6 +36,8 @@ public:
     bool start();
 
     Character* hero() const { return hero_.get(); }
+    // The items of the game folder's ITEM.DAT, once start() has loaded them.
+    const ItemDatabase& items() const { return items_; }
     MainMenuDialog* mainMenu() const { return menu_.get(); }
     StatusPanel* statusPanel() const { return panel_.get(); }
 
@@ -68,6 +71,7 @@ private:
     std::filesystem::path gameFolder_;
     HeroSavegame savegames_;
     GameSettings settings_;
+    ItemDatabase items_;
     // Destroyed in the opposite order: the session, the menu, then the panel, then the hero.
     std::unique_ptr<Character> hero_;
     std::unique_ptr<StatusPanel> panel_;

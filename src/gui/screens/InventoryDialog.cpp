@@ -63,7 +63,7 @@ void InventoryDialog::enableActions() {
 }
 
 void InventoryDialog::useClicked() {
-    if (useInTown(session_.hero, selection(), session_.prompt).isDone()) {
+    if (useInTown(session_.hero, selection(), session_.items, session_.prompt).isDone()) {
         session_.refreshHero();
         relabel();
     }
@@ -74,7 +74,7 @@ void InventoryDialog::examineClicked() {
 }
 
 void InventoryDialog::dropClicked() {
-    if (!offerDrop(session_.hero, selection(), session_.prompt).isDone()) {
+    if (!offerDrop(session_.hero, selection(), session_.items, session_.prompt).isDone()) {
         return;
     }
     slots_[0]->setChecked(true);

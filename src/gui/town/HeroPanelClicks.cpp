@@ -13,7 +13,7 @@ void answerHeroPanelClicks(const Session& session) {
                      });
     QObject::connect(&session.heroPanel, &StatusPanel::equipmentClicked, &session.heroPanel,
                      [session](int slot) {
-                         if (session.hero.unequip(slot, session.prompt)) {
+                         if (session.hero.unequip(slot, session.items, session.prompt)) {
                              session.refreshHero();
                          }
                      });

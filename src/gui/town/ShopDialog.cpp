@@ -53,8 +53,8 @@ int ShopDialog::selection() const {
 void ShopDialog::relabel() {
     const int page = tabs_->currentIndex();
     for (int button = 0; button < kShopButtons; ++button) {
-        const Item item =
-            page == SellPage ? session_.hero.inventory[button] : shopItem(ShopStock(page), button);
+        const Item item = page == SellPage ? session_.hero.inventory[button]
+                                           : shopItem(session_.items, ShopStock(page), button);
         showSlotItem(buttons_[button], item);
         describeOffer(buttons_[button], item, page == SellPage);
     }
@@ -106,13 +106,13 @@ void ShopDialog::browseClicked() {
     const int page = tabs_->currentIndex();
     if (page == SellPage) {
         const int sold = selection();
-        offerSale(hero, sold, session_.prompt);
+        offerSale(hero, sold, session_.items, session_.prompt);
         relabel();
         if (hero.inventory[sold].isEmpty()) {
             checkNextItemAfter(sold);
         }
     } else {
-        const Item item = shopItem(ShopStock(page), selection());
+        const Item item = shopItem(session_.items, ShopStock(page), selection());
         if (!offerBrowse(hero, item, session_.prompt).isDone()) {
             return;
         }
