@@ -6,19 +6,14 @@
 #include <limits>
 #include <utility>
 
-#include "Version.h"
 #include "data/CharacterRecord.h"
 #include "data/ItemRecord.h"
-#include "data/OpponentDatabase.h"
 #include "model/Abilities.h"
-#include "model/HeroName.h"
 #include "model/Spells.h"
 
 namespace korvo::json {
 
 namespace {
-
-constexpr std::string_view kRoot = "$";
 
 // ---- Numbers ----
 
@@ -29,17 +24,6 @@ int int32(const Json& json, const std::string& path) {
 
 std::uint8_t byte(const Json& json, const std::string& path) {
     return static_cast<std::uint8_t>(wholeNumber(json, path, 0, 255));
-}
-
-void checkVersion(const Json& document, const std::string& documentPath) {
-    if (const Json* version = findKey(document, "version")) {
-        const std::string path = memberPath(documentPath, "version");
-        const std::int64_t number = wholeNumber(*version, path, 0, 0xFFFFFFFF);
-        if (number != kDataVersion) {
-            throw JsonError(path, "version " + std::to_string(number) + "; this game builds " +
-                                      std::to_string(kDataVersion));
-        }
-    }
 }
 
 // ---- Bit sets and bonus bytes ----
@@ -393,99 +377,6 @@ Character characterFromJson(const Json& json, const std::string& path, Role role
         linkToMaximum(json, path, "mp", "maxMp", character.mp, character.maxMp);
     }
     return character;
-}
-
-namespace {
-
-// Refuses a list of more records than a file the game reads can hold.
-void refuseMoreThan(const Json& list, const std::string& path, std::size_t most,
-                    std::string_view records, std::string_view file) {
-    if (list.size() > most) {
-        throw JsonError(path, std::to_string(list.size()) + " " + std::string(records) + "; " +
-                                  std::string(file) + " the game reads holds at most " +
-                                  std::to_string(most));
-    }
-}
-
-}  // namespace
-
-Json itemFileToJson(const ItemFile& file) {
-    Json out = Json::object();
-    if (file.layout == ItemLayout::Current) {
-        out["version"] = kDataVersion;
-    }
-    out["layout"] = file.layout == ItemLayout::Current ? "current" : "legacy";
-    Json items = Json::array();
-    for (const Item& item : file.items) {
-        items.push_back(itemToJson(item));
-    }
-    out["items"] = std::move(items);
-    return out;
-}
-
-std::vector<Item> itemFileFromJson(const Json& json, const std::string& root) {
-    requireObject(json, root);
-    refuseUnknownKeys(json, root, {"version", "layout", "items"});
-    checkVersion(json, root);
-    if (const Json* layout = findKey(json, "layout")) {
-        if (*layout != "current" && *layout != "legacy") {
-            throw JsonError(memberPath(root, "layout"), "\"current\" or \"legacy\" expected");
-        }
-    }
-    const Json& list = requiredKey(json, root, "items");
-    const std::string path = memberPath(root, "items");
-    requireArray(list, path);
-    // Mended: a list of a million empty items took gigabytes to build into a file that no one
-    // reads; a list longer than an ITEM.DAT can hold is refused before any is built.
-    refuseMoreThan(list, path, mostItemsInAFile(), "items", "an ITEM.DAT");
-    std::vector<Item> items;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        items.push_back(itemFromJson(list[i], elementPath(path, i)));
-    }
-    return items;
-}
-
-Json opponentFileToJson(const std::vector<Character>& opponents) {
-    Json list = Json::array();
-    for (const Character& opponent : opponents) {
-        list.push_back(characterToJson(opponent));
-    }
-    return Json{{"version", kDataVersion}, {"opponents", std::move(list)}};
-}
-
-std::vector<Character> opponentFileFromJson(const Json& json) {
-    const std::string root(kRoot);
-    requireObject(json, root);
-    refuseUnknownKeys(json, root, {"version", "opponents"});
-    checkVersion(json, root);
-    const Json& list = requiredKey(json, root, "opponents");
-    const std::string path = memberPath(root, "opponents");
-    requireArray(list, path);
-    refuseMoreThan(list, path, mostOpponentsInAFile(), "opponents", "an OPP.DAT");
-    std::vector<Character> opponents;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        opponents.push_back(characterFromJson(list[i], elementPath(path, i), Role::Opponent));
-    }
-    return opponents;
-}
-
-Json savegameToJson(const Character& hero) {
-    return Json{{"version", kDataVersion}, {"hero", characterToJson(hero)}};
-}
-
-Character savegameFromJson(const Json& json) {
-    const std::string root(kRoot);
-    requireObject(json, root);
-    refuseUnknownKeys(json, root, {"version", "hero"});
-    checkVersion(json, root);
-    const std::string path = memberPath(root, "hero");
-    Character hero = characterFromJson(requiredKey(json, root, "hero"), path, Role::Hero);
-    // The game refuses a savegame whose name the name window would refuse.
-    if (const std::string_view problem = heroNameProblem(hero.name); !problem.empty()) {
-        throw JsonError(memberPath(path, "name"),
-                        "a savegame's hero needs a name the game takes: " + std::string(problem));
-    }
-    return hero;
 }
 
 }  // namespace korvo::json
