@@ -8,6 +8,7 @@
 
 #include "Career.h"
 #include "KorvoJson.h"
+#include "Choices.h"
 #include "Policy.h"
 #include "Program.h"
 #include "TempFolder.h"

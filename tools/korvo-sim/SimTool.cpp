@@ -64,15 +64,9 @@ Replays and simulates the game's battles without a window.
                    [--jobs J] [--json] [--plot FILE.svg]
       Plays N careers (default 200) of at most M battles (default 500) each, from a new hero,
       with the game's rules for everything: the shop, the apothecary, training and learning,
-      the draw of the opponent, the battle, the points and the spoils. A policy plays:
-        plain        the README's first steps, then: heals to full before each fight, saves
-                     after each victory, sells the spoils unless they beat what is worn, buys
-                     the best equipment affordable, trains HP and Pow first, then Spd, fights
-                     the hardest group won 60 % of its latest 20 fights (trying the next one
-                     now and then; from the easiest: Ruffians, Fighters, Beasts, the Robots
-                     and on, Warriors), attacks, and drinks a healing item below a third of HP
-        careful      as plain, but moves up at 80 % and parries below half HP
-        spellcaster  learns Magic and the fire spells, trains Mag, MP and HP, casts
+      the draw of the opponent, the battle, the points and the spoils. A policy plays
+      (--policy, default plain):
+{policies}
       A fallen hero goes back to the last save; a career reloaded 50 times in a row from one
       save is stuck and ends. Prints the battle of the first victory and the victories of
       the first 10 battles, and, per group (Robots+ stands for every group from the
@@ -105,6 +99,45 @@ usage.
 
 using tool::InputError;
 using tool::UsageError;
+
+// The usage with each policy's summary wrapped under its name: the summaries are the policies'
+// one description.
+std::string usage() {
+    constexpr std::size_t kWidth = 95;
+    constexpr std::size_t kIndent = 21;
+    std::string list;
+    for (const PolicyEntry& entry : policies()) {
+        std::string line = "        " + std::string(entry.name);
+        line.resize(kIndent, ' ');
+        std::istringstream words{std::string(entry.summary)};
+        bool first = true;
+        for (std::string word; words >> word; first = false) {
+            if (!first && line.size() + 1 + word.size() > kWidth) {
+                list += line + '\n';
+                line = std::string(kIndent, ' ') + word;
+            } else {
+                line += (first ? "" : " ") + word;
+            }
+        }
+        list += line + '\n';
+    }
+    std::string text(kUsage);
+    const std::string mark = "{policies}\n";
+    return text.replace(text.find(mark), mark.size(), list);
+}
+
+// The names of the policies, for a message: "plain, careful or spellcaster".
+std::string policyNames() {
+    std::string names;
+    const std::vector<PolicyEntry>& entries = policies();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        names += (i == 0                    ? ""
+                  : i + 1 == entries.size() ? " or "
+                                            : ", ") +
+                 std::string(entries[i].name);
+    }
+    return names;
+}
 
 // The most threads --jobs may ask for.
 constexpr int kMaxJobs = 256;
@@ -214,8 +247,7 @@ CareerArguments parseCareer(const std::vector<std::string>& args) {
         } else if (option == "--policy") {
             parsed.policy = findPolicy(value);
             if (parsed.policy == nullptr) {
-                throw UsageError{"unknown policy \"" + value +
-                                 "\" (plain, careful or spellcaster)"};
+                throw UsageError{"unknown policy \"" + value + "\" (" + policyNames() + ")"};
             }
         } else if (option == "--careers") {
             parsed.careers = static_cast<int>(numberArgument(option, value, 1, 1'000'000));
@@ -355,7 +387,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             throw UsageError{"no command given"};
         }
         if (std::find(args.begin(), args.end(), "--help") != args.end() || args[0] == "-h") {
-            out << kUsage;
+            out << usage();
             return tool::kSuccess;
         }
         if (args[0] == "--version") {
