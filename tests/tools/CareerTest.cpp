@@ -2,13 +2,14 @@
 // career, and careers that do not depend on how many run side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Career.h"
-#include "KorvoJson.h"
 #include "Choices.h"
+#include "KorvoJson.h"
 #include "Policy.h"
 #include "Program.h"
 #include "TempFolder.h"
@@ -365,6 +366,45 @@ TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
         const Item& hand = hero.equipment[Slot::RightHand];
         EXPECT_EQ(hand.name == "Sling Stones" ? hand.sides : 0, c.stonesAfter) << c.money;
         EXPECT_EQ(hero.equipment[Slot::LeftHand].isLauncher(), c.stonesAfter > 0) << c.money;
+    }
+}
+
+// The caster restores MP where it is cheaper per MP: at the apothecary ((Mag + 1) / 2 a point)
+// or with the shop's MP medicine, whose price and strength come from the content (a tea of 8
+// sides restores 12 MP without Chemist). Columns: Mag, the tea's price; whether he bought tea.
+TEST(CareerPolicies, TheSpellcasterRestoresMpWhereTheContentMakesItCheaper) {
+    struct Case {
+        int mag, teaPrice;
+        bool tea;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 10, false},  // 1 for 2 MP at the apothecary against 10 for 12
+        {1, 10, true},   // 1 a point against 10 for 12
+        {1, 12, false},  // 12 for 12: a tie goes to the apothecary
+        {9, 40, true},   // 5 a point against 40 for 12
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<Item> items = townItems();
+        items.resize(12);
+        // The Healing page's fourth button.
+        items[11] = Item{
+            .sides = 8, .value = c.teaPrice, .category = Category::Medicine, .name = "Mana Tea"};
+        ScopedItemDatabase database(items);
+        Character hero;
+        hero.maxHp = hero.hp = 30;
+        hero.mag = c.mag;
+        hero.maxMp = 12;
+        hero.money = 1000;
+        std::vector<std::string> events;
+        sim::Town town(hero, &events);
+        sim::findPolicy("spellcaster")->make()->prepare(town);
+        EXPECT_EQ(std::count(events.begin(), events.end(),
+                             "buy Mana Tea for " + std::to_string(c.teaPrice)),
+                  c.tea ? 1 : 0)
+            << c.mag << " " << c.teaPrice;
+        EXPECT_EQ(hero.mp, 12) << c.mag << " " << c.teaPrice;
     }
 }
 

@@ -16,7 +16,24 @@ int firstEmptySlot(const Character& hero) {
     return -1;
 }
 
-Town::Town(Character& hero, std::vector<std::string>* events) : hero_(hero), events_(events) {}
+Town::Town(Character& hero, std::vector<std::string>* events, const ItemDatabase& items)
+    : hero_(hero), events_(events), items_(items) {}
+
+Item Town::stockItem(StockPlace place) const {
+    if (place.button < 0 || place.button >= kShopButtons) {
+        return items_.entry(0);
+    }
+    return items_.entry(
+        SHOP_STOCK[static_cast<std::size_t>(place.stock)][static_cast<std::size_t>(place.button)]);
+}
+
+std::vector<StockPlace> Town::stockOf(ShopStock stock) {
+    std::vector<StockPlace> places;
+    for (int button = 0; button < kShopButtons; ++button) {
+        places.push_back({stock, button});
+    }
+    return places;
+}
 
 void Town::note(std::string line) {
     if (events_ != nullptr) {
@@ -25,7 +42,7 @@ void Town::note(std::string line) {
 }
 
 bool Town::buy(StockPlace place) {
-    const Item item = shopItem(place.stock, place.button);
+    const Item item = stockItem(place);
     const TownAnswer answer = offerPurchase(hero_, item, prompt_);
     if (!answer.isDone()) {
         return false;
@@ -56,7 +73,7 @@ bool Town::use(int slot) {
 }
 
 bool Town::buyAndUse(StockPlace place) {
-    const Item item = shopItem(place.stock, place.button);
+    const Item item = stockItem(place);
     if (!buy(place)) {
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include "Prompt.h"
 #include "model/Character.h"
+#include "model/ItemDatabase.h"
 #include "town/Apothecary.h"
 #include "town/Shop.h"
 #include "town/TownAnswer.h"
@@ -25,14 +26,22 @@ struct StockPlace {
 class Town {
 public:
     // `events`, when given, receives one line for each thing bought, sold, learned or trained.
-    explicit Town(Character& hero, std::vector<std::string>* events = nullptr);
+    // The shop sells the entries of `items`, the content the career was given.
+    explicit Town(Character& hero, std::vector<std::string>* events = nullptr,
+                  const ItemDatabase& items = itemDatabase());
 
     Character& hero() { return hero_; }
     const Character& hero() const { return hero_; }
 
     // --- The shop ---
 
-    // Buys the stock item; false when the money or the room is short.
+    // The item the shop sells at `place`, as the content has it (the empty item past the
+    // stock).
+    Item stockItem(StockPlace place) const;
+    // Every stock place of one shop page.
+    static std::vector<StockPlace> stockOf(ShopStock stock);
+
+    // Buys the stock item; false when the shop refused it (the money or the room is short).
     bool buy(StockPlace place);
     // Sells inventory slot `slot` at the shop's offer; false for an item worth nothing.
     bool sell(int slot);
@@ -60,6 +69,7 @@ private:
 
     Character& hero_;
     std::vector<std::string>* events_;
+    const ItemDatabase& items_;
     ScriptedPrompt prompt_{{}, Unscripted::DefaultButton, Recording::Dropped};
     std::set<int> bought_;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "Choices.h"
 #include "PlainPolicy.h"
@@ -21,22 +22,28 @@ public:
 protected:
     bool keepsMpMedicine() const override { return true; }
 
+    // At the apothecary when its price per MP, which grows with Mag, is no more than the shop's
+    // weakest MP medicine's; else with the shop's MP medicine: the strongest while the gap is
+    // at least what it restores, else the weakest.
     void restoreMp(Town& town) override {
         Character& hero = town.hero();
-        // The apothecary's price per MP grows with Mag; past it the shop's tea is cheaper.
-        const int teaPerMp = 3;
         if (hero.mp >= hero.effectiveMaxMp()) {
             return;
         }
-        if (hero.effectiveMag() + 1 <= 2 * teaPerMp && town.cure(Cure::HealMp)) {
+        const MpMedicine medicine = mpMedicineOf(town);
+        if ((!medicine.weakest ||
+             (hero.effectiveMag() + 1) * restored(hero, town, *medicine.weakest) <=
+                 2 * town.stockItem(*medicine.weakest).price()) &&
+            town.cure(Cure::HealMp)) {
             return;
         }
-        for (int round = 0; round < 20 && hero.mp < hero.effectiveMaxMp(); ++round) {
+        for (int round = 0; medicine.weakest && round < 20 && hero.mp < hero.effectiveMaxMp();
+             ++round) {
             const int missing = hero.effectiveMaxMp() - hero.mp;
-            const StockPlace elixir{ShopStock::Healing, 4};
-            const StockPlace tea{ShopStock::Healing, 3};
-            const Item strong = shopItem(elixir.stock, elixir.button);
-            if (!town.buyAndUse(missing >= strong.sides ? elixir : tea)) {
+            const StockPlace chosen = missing >= restored(hero, town, *medicine.strongest)
+                                          ? *medicine.strongest
+                                          : *medicine.weakest;
+            if (!town.buyAndUse(chosen)) {
                 town.cure(Cure::HealMp);
                 return;
             }
@@ -88,6 +95,33 @@ protected:
     }
 
 private:
+    // The shop's medicine that restores MP and nothing else.
+    struct MpMedicine {
+        std::optional<StockPlace> weakest, strongest;
+    };
+
+    static int restored(const Character& hero, const Town& town, StockPlace place) {
+        return medicineGain(hero, town.stockItem(place)).mp;
+    }
+
+    static MpMedicine mpMedicineOf(const Town& town) {
+        MpMedicine found;
+        for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
+            const Item item = town.stockItem(place);
+            if (!restoresMp(item) || heals(item) || item.ailments != 0) {
+                continue;
+            }
+            const int mp = restored(town.hero(), town, place);
+            if (!found.weakest || mp < restored(town.hero(), town, *found.weakest)) {
+                found.weakest = place;
+            }
+            if (!found.strongest || mp > restored(town.hero(), town, *found.strongest)) {
+                found.strongest = place;
+            }
+        }
+        return found;
+    }
+
     // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them,
     // Spd when three of its steps do.
     static Statistic nextCasterStep(const Character& hero) {

@@ -15,27 +15,31 @@ constexpr int kHealingCarried = 2;
 // A shooter tops the ammunition in his hand up to this many pieces before each fight.
 constexpr int kShotsCarried = 40;
 
-// Every stock place of one shop page.
-std::vector<StockPlace> stockOf(ShopStock stock) {
-    std::vector<StockPlace> places;
-    for (int button = 0; button < kShopButtons; ++button) {
-        places.push_back({stock, button});
-    }
-    return places;
-}
-
 // The shop's launcher and the ammunition it shoots, if it sells both.
-std::optional<std::pair<StockPlace, StockPlace>> shopShooting() {
-    for (const StockPlace launcher : stockOf(ShopStock::Equipment)) {
-        const Item bow = shopItem(launcher.stock, launcher.button);
-        for (const StockPlace ammunition : stockOf(ShopStock::Equipment)) {
-            if (bow.isLauncher() &&
-                shopItem(ammunition.stock, ammunition.button).isAmmunitionFor(bow)) {
+std::optional<std::pair<StockPlace, StockPlace>> shopShooting(const Town& town) {
+    for (const StockPlace launcher : Town::stockOf(ShopStock::Equipment)) {
+        const Item bow = town.stockItem(launcher);
+        for (const StockPlace ammunition : Town::stockOf(ShopStock::Equipment)) {
+            if (bow.isLauncher() && town.stockItem(ammunition).isAmmunitionFor(bow)) {
                 return std::pair{launcher, ammunition};
             }
         }
     }
     return std::nullopt;
+}
+
+// The cheapest healing the shop sells, the first of equal prices.
+std::optional<StockPlace> cheapestHealing(const Town& town) {
+    std::optional<StockPlace> cheapest;
+    int price = 0;
+    for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
+        const Item item = town.stockItem(place);
+        if (heals(item) && (!cheapest || item.price() < price)) {
+            cheapest = place;
+            price = item.price();
+        }
+    }
+    return cheapest;
 }
 
 }  // namespace
@@ -81,8 +85,8 @@ void cureLastingAilments(Town& town) {
         std::optional<StockPlace> medicine;
         std::optional<Cure> service;
         int cheapest = town.hero().money + 1;
-        for (const StockPlace place : stockOf(ShopStock::Healing)) {
-            const Item item = shopItem(place.stock, place.button);
+        for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
+            const Item item = town.stockItem(place);
             if ((item.ailments & ailing) != 0 && item.price() < cheapest) {
                 cheapest = item.price();
                 medicine = place;
@@ -114,7 +118,7 @@ void healFully(Town& town) {
         const int carried = bestMedicine(hero, heals, &Item::dice);
         if (carried >= 0) {
             town.use(carried);
-        } else if (!town.buyAndUse({ShopStock::Healing, 0})) {
+        } else if (const auto bought = cheapestHealing(town); !bought || !town.buyAndUse(*bought)) {
             return;
         }
     }
@@ -124,8 +128,8 @@ void buyUpgrades(Town& town) {
     for (int round = 0; round < kShopButtons; ++round) {
         std::optional<StockPlace> best;
         double bestGain = 0;
-        for (const StockPlace place : stockOf(ShopStock::Equipment)) {
-            const Item item = shopItem(place.stock, place.button);
+        for (const StockPlace place : Town::stockOf(ShopStock::Equipment)) {
+            const Item item = town.stockItem(place);
             if (!isEquipment(item) || item.price() > town.hero().money) {
                 continue;
             }
@@ -146,8 +150,8 @@ void carryHealing(Town& town) {
     while (countCarried(town.hero(), heals) < kHealingCarried) {
         std::optional<StockPlace> best;
         int most = 0;
-        for (const StockPlace place : stockOf(ShopStock::Healing)) {
-            const Item item = shopItem(place.stock, place.button);
+        for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
+            const Item item = town.stockItem(place);
             if (heals(item) && item.ailments == 0 && item.price() * 5 <= town.hero().money &&
                 item.dice > most) {
                 best = place;
@@ -166,8 +170,8 @@ void carryBlindnessCure(Town& town) {
     }
     std::optional<StockPlace> cheapest;
     int price = town.hero().money / 5 + 1;
-    for (const StockPlace place : stockOf(ShopStock::Healing)) {
-        const Item item = shopItem(place.stock, place.button);
+    for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
+        const Item item = town.stockItem(place);
         if (curesBlindness(item) && item.price() < price) {
             cheapest = place;
             price = item.price();
@@ -179,10 +183,9 @@ void carryBlindnessCure(Town& town) {
 }
 
 void topUpAmmunition(Town& town) {
-    const auto shooting = shopShooting();
+    const auto shooting = shopShooting(town);
     const Character& hero = town.hero();
-    const Item launcher =
-        shooting ? shopItem(shooting->first.stock, shooting->first.button) : Item{};
+    const Item launcher = shooting ? town.stockItem(shooting->first) : Item{};
     if (!shooting || hero.equipment[Slot::LeftHand].name != launcher.name) {
         return;
     }
@@ -198,13 +201,13 @@ void topUpAmmunition(Town& town) {
 }
 
 void shootWhenBetter(Town& town) {
-    const auto shooting = shopShooting();
+    const auto shooting = shopShooting(town);
     if (!shooting) {
         return;
     }
     const Character& hero = town.hero();
-    const Item launcher = shopItem(shooting->first.stock, shooting->first.button);
-    const Item ammunition = shopItem(shooting->second.stock, shooting->second.button);
+    const Item launcher = town.stockItem(shooting->first);
+    const Item ammunition = town.stockItem(shooting->second);
     if (hero.equipment[Slot::LeftHand].name == launcher.name ||
         (launcher.price() + ammunition.price()) * 5 > hero.money) {
         return;
