@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Career.h"
 #include "Choices.h"
+#include "JsonReaders.h"
 #include "KorvoJson.h"
 #include "Policy.h"
 #include "Program.h"
@@ -520,6 +523,51 @@ TEST(Career, CareersDoNotDependOnTheJobs) {
     EXPECT_EQ(alone, together);
     EXPECT_NE(alone[0], alone[1]);  // each career from its own seed
     EXPECT_NE(sim::careerSeed(7, 0), sim::careerSeed(8, 0));
+}
+
+// Content that korvo-data check passes and that is hostile to a player who carries medicine:
+// Mana Tea and the Starlight Elixir are worthless scrolls and the Herb Poultice is free. A hero
+// whose inventory is full of those scrolls (the shop will not buy them) cannot take the free
+// poultice; each policy asks for it once in a visit, and every career ends.
+TEST(Career, HostileContentEndsEveryPolicy) {
+    const auto readJson = [](const std::string& path) {
+        std::ifstream file(path);
+        return json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    };
+    const std::vector<Item> items = json::itemFileFromJson(
+        readJson(std::string(KORVO_FIXTURES_DIR) + "/hostile/worthless-medicine-items.json"));
+    const std::vector<Character> opponents =
+        json::opponentFileFromJson(readJson(std::string(KORVO_CONTENT_DIR) + "/opponents.json"));
+    test::TempFolder folder;
+    folder.write("ITEM.DAT", writeItemFile(items));
+    folder.write("OPP.DAT", writeOpponentFile(opponents));
+    const test::Outcome check = test::runProgram(KORVO_DATA_PROGRAM, folder, {"check", "."});
+    ASSERT_EQ(check.status, 0) << check.out << check.err;
+
+    ScopedItemDatabase database(items);
+    const auto scroll = std::find_if(items.begin(), items.end(),
+                                     [](const Item& item) { return item.name == "Mana Tea"; });
+    ASSERT_NE(scroll, items.end());
+    for (const sim::PolicyEntry& entry : sim::policies()) {
+        Character hero;
+        hero.maxHp = hero.maxMp = 30;
+        hero.hp = 1;
+        hero.money = 1000;
+        hero.ailments = Ailment::Poison | Ailment::Blind;
+        hero.inventory.fill(*scroll);
+        std::vector<std::string> events;
+        sim::Town town(hero, &events);
+        const auto policy = entry.make();
+        policy->prepare(town);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "buy Herb Poultice for 0"), 0)
+            << entry.name;
+        EXPECT_LT(events.size(), 100u) << entry.name;
+
+        GameRandom random(5);
+        const sim::CareerRecord record =
+            sim::playCareer(*policy, opponents, {.battles = 60}, random);
+        EXPECT_GT(record.battles, 0) << entry.name;
+    }
 }
 
 // ---- The command ----

@@ -147,7 +147,9 @@ void buyUpgrades(Town& town) {
 }
 
 void carryHealing(Town& town) {
-    while (countCarried(town.hero(), heals) < kHealingCarried) {
+    // Each round buys one item or stops: a refused purchase is never asked again.
+    for (int round = 0;
+         round < kHealingCarried && countCarried(town.hero(), heals) < kHealingCarried; ++round) {
         std::optional<StockPlace> best;
         int most = 0;
         for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
