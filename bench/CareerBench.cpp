@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Career.h"
+#include "Jobs.h"
 #include "Random.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
@@ -37,7 +38,7 @@ void PlainCareersOf500Battles(benchmark::State& state) {
     int index = 0;
     std::int64_t battles = 0;
     for (auto _ : state) {
-        GameRandom random(sim::careerSeed(1, index++));
+        GameRandom random(sim::runSeed(1, index++));
         const sim::CareerRecord record =
             sim::playCareer(*policy, opponents, {.battles = 500}, random);
         battles += record.battles;

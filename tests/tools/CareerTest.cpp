@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Career.h"
+#include "Jobs.h"
 #include "Choices.h"
 #include "JsonReaders.h"
 #include "KorvoJson.h"
@@ -522,7 +523,7 @@ TEST(Career, CareersDoNotDependOnTheJobs) {
     const auto together = sim::playCareers(plain, opponents, 6, 40, 7, 3);
     EXPECT_EQ(alone, together);
     EXPECT_NE(alone[0], alone[1]);  // each career from its own seed
-    EXPECT_NE(sim::careerSeed(7, 0), sim::careerSeed(8, 0));
+    EXPECT_NE(sim::runSeed(7, 0), sim::runSeed(8, 0));
 }
 
 // Content that korvo-data check passes and that is hostile to a player who carries medicine:

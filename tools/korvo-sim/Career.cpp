@@ -1,14 +1,10 @@
 #include "Career.h"
 
-#include <atomic>
-#include <exception>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "CommandLineTool.h"
 #include "Duel.h"
-#include "Helpers.h"
+#include "Jobs.h"
 #include "Prompt.h"
 #include "SimSeams.h"
 #include "battle/BattleScreen.h"
@@ -139,44 +135,21 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
     return record;
 }
 
-std::uint32_t careerSeed(std::uint32_t seed, int index) {
-    // splitmix64 of the run's seed and the career's number.
-    std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32 | static_cast<std::uint32_t>(index)) +
-                      0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return static_cast<std::uint32_t>(z ^ (z >> 31));
-}
-
 std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
                                       const std::vector<Character>& opponents, int careers,
                                       int battles, std::uint32_t seed, int jobs) {
     std::vector<CareerRecord> records(static_cast<std::size_t>(careers));
-    std::atomic<int> next{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    const auto work = [&](int) {
-        try {
-            const std::unique_ptr<Policy> player = policy.make();
-            for (int index = next++; index < careers; index = next++) {
-                GameRandom random(careerSeed(seed, index));
-                records[static_cast<std::size_t>(index)] =
-                    playCareer(*player, opponents, {.battles = battles}, random);
-            }
-        } catch (...) {
-            const std::lock_guard<std::mutex> lock(failureLock);
-            failure = std::current_exception();
-            next = careers;
+    std::vector<std::unique_ptr<Policy>> players(
+        static_cast<std::size_t>(threadsFor(jobs, careers)));
+    shareOut(jobs, careers, [&](int job, std::int64_t index) {
+        std::unique_ptr<Policy>& player = players[static_cast<std::size_t>(job)];
+        if (!player) {
+            player = policy.make();
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        startHelpers(helpers, jobs, work, [&] { next = careers; });
-        work(0);
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+        GameRandom random(runSeed(seed, static_cast<std::uint32_t>(index)));
+        records[static_cast<std::size_t>(index)] =
+            playCareer(*player, opponents, {.battles = battles}, random);
+    });
     return records;
 }
 

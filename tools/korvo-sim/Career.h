@@ -55,11 +55,8 @@ struct CareerRecord {
 CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
                         const CareerSettings& settings, Random& random);
 
-// The seed of career `index` of a run seeded with `seed`: careers do not depend on how many run
-// side by side.
-std::uint32_t careerSeed(std::uint32_t seed, int index);
-
-// Plays `careers` careers of the policy, on `jobs` threads.
+// Plays `careers` careers of the policy, on `jobs` threads (shareOut); career i plays from
+// runSeed(seed, i), so the careers do not depend on how many run side by side.
 std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
                                       const std::vector<Character>& opponents, int careers,
                                       int battles, std::uint32_t seed, int jobs);

@@ -14,6 +14,7 @@
 #include "CareerReport.h"
 #include "CommandLineTool.h"
 #include "Duel.h"
+#include "Jobs.h"
 #include "KorvoJson.h"
 #include "Replay.h"
 #include "Scenario.h"
@@ -139,9 +140,6 @@ std::string policyNames() {
     return names;
 }
 
-// The most threads --jobs may ask for.
-constexpr int kMaxJobs = 256;
-
 // One thread per processor core.
 int defaultJobs() {
     return static_cast<int>(
@@ -256,7 +254,7 @@ CareerArguments parseCareer(const std::vector<std::string>& args) {
         } else if (option == "--seed") {
             parsed.seed = static_cast<std::uint32_t>(numberArgument(option, value, 0, 0xFFFFFFFF));
         } else if (option == "--jobs") {
-            parsed.jobs = static_cast<int>(numberArgument(option, value, 1, 256));
+            parsed.jobs = static_cast<int>(numberArgument(option, value, 1, kMaxJobs));
         } else if (option == "--plot") {
             const std::filesystem::path name = std::filesystem::path(value).filename();
             if (name.empty() || name == "." || name == "..") {
