@@ -58,9 +58,11 @@ Replays and simulates the game's battles without a window.
       from group N (0 to 9) out of DIR/OPP.DAT (DIR defaults to the working directory), the
       hero attacking whenever able. Each battle has the game's generator to itself, seeded
       from S (default 1) and the battle's number, and the battles are shared out among J
-      threads (1 to 256; default: one per processor core), so the numbers are the same for
-      the same S whatever J is. Prints the win rate overall and per opponent entry, the mean
-      battle length in ticks and the battles simulated per second.
+      threads (1 to 256, never more than K; default: one per processor core), so the numbers
+      are the same for the same S whatever J is. The threads read one copy of OPP.DAT and
+      each copies only the hero and the opponents it fights. Prints the win rate overall and
+      per opponent entry, the mean battle length in ticks and the battles simulated per
+      second.
   korvo-sim career --game-dir DIR [--policy NAME] [--careers N] [--battles M] [--seed S]
                    [--jobs J] [--json] [--plot FILE.svg]
       Plays N careers (default 200) of at most M battles (default 500) each, from a new hero,
@@ -79,7 +81,7 @@ Replays and simulates the game's battles without a window.
       career bought and that none did. --json prints the same as JSON; --plot draws each
       group's win rate against battles (median and 10-90 % band) into FILE.svg. Career i
       plays from a seed made of S (default 1) and i, so the result does not depend on J
-      (default 1), the number of careers played side by side.
+      (1 to 256, never more than N; default 1), the number of careers played side by side.
   korvo-sim --help
       Prints this text.
   korvo-sim --version
