@@ -35,12 +35,13 @@ void PlainCareersOf500Battles(benchmark::State& state) {
         return;
     }
     const auto policy = sim::findPolicy("plain")->make();
+    const OpponentRoster roster(opponents);
     int index = 0;
     std::int64_t battles = 0;
     for (auto _ : state) {
         GameRandom random(sim::runSeed(1, index++));
         const sim::CareerRecord record =
-            sim::playCareer(*policy, opponents, {.battles = 500}, random);
+            sim::playCareer(*policy, roster, {.battles = 500}, random);
         battles += record.battles;
         benchmark::DoNotOptimize(record);
     }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Career.h"
-#include "Jobs.h"
 #include "Choices.h"
+#include "Jobs.h"
 #include "JsonReaders.h"
 #include "KorvoJson.h"
 #include "Policy.h"
@@ -439,7 +439,7 @@ TEST(CareerTown, CountsOnlyWhatTheGameDid) {
     EXPECT_TRUE(town.use(4));
 
     EXPECT_EQ(events, (std::vector<std::string>{"buy Herb Poultice for 0", "use Herb Poultice"}));
-    EXPECT_EQ(town.bought(), std::set<int>{3});
+    EXPECT_EQ(town.bought(), sim::StockEntries().set(3));
 }
 
 // ---- Whole careers ----
@@ -480,17 +480,28 @@ TEST(Career, KnownRollsGiveAKnownCareer) {
     EXPECT_EQ(events, expected);
     EXPECT_EQ(record.battles, 3);
     EXPECT_EQ(record.deaths[0], 0);
-    EXPECT_EQ(record.bought, (std::set<int>{1, 3}));
+    EXPECT_EQ(record.bought, sim::StockEntries().set(1).set(3));
 }
 
 // A hero who cannot win falls every time, goes back to his save each time, and after 50
-// reloads in a row the career is reported stuck.
+// reloads in a row the career is reported stuck; its battles not fought are sampled as it was
+// last sampled.
 TEST(Career, FallsReloadTheSaveUntilTheCareerIsStuck) {
     ScopedItemDatabase database(townItems());
     SteadyRandom random(42);
     const auto plain = sim::findPolicy("plain")->make();
+    std::vector<sim::CareerSample> samples;
     const sim::CareerRecord record =
-        sim::playCareer(*plain, deadlyBears(), {.battles = 500}, random);
+        sim::playCareer(*plain, deadlyBears(),
+                        {.battles = 500,
+                         .sampled =
+                             [&](int i, const sim::CareerSample& sample) {
+                                 EXPECT_EQ(i, static_cast<int>(samples.size()));
+                                 samples.push_back(sample);
+                             }},
+                        random);
+    ASSERT_EQ(samples.size(), 50u);
+    EXPECT_EQ(samples[49], samples[4]);
     EXPECT_TRUE(record.stuck);
     EXPECT_EQ(record.battles, sim::kStuckReloads);
     EXPECT_EQ(record.deaths[0], sim::kStuckReloads);
@@ -504,13 +515,15 @@ TEST(Career, MilestonesAndTheClimbFollowTheWins) {
     ScopedItemDatabase database(townItems());
     SteadyRandom random(40);
     const auto plain = sim::findPolicy("plain")->make();
-    const sim::CareerRecord record =
-        sim::playCareer(*plain, harmlessRats(), {.battles = 30}, random);
+    int samples = 0;
+    const sim::CareerRecord record = sim::playCareer(
+        *plain, harmlessRats(),
+        {.battles = 30, .sampled = [&](int, const sim::CareerSample&) { ++samples; }}, random);
     EXPECT_EQ(record.reached[0][0], 20);
     EXPECT_EQ(record.reached[0][1], 20);
     EXPECT_EQ(record.fights[0], 25);
     EXPECT_EQ(record.fights[1], 5);
-    EXPECT_EQ(record.money.size(), 3u);
+    EXPECT_EQ(samples, 3);
 }
 
 TEST(Career, CareersDoNotDependOnTheJobs) {
@@ -522,7 +535,7 @@ TEST(Career, CareersDoNotDependOnTheJobs) {
     const auto alone = sim::playCareers(plain, opponents, 6, 40, 7, 1);
     const auto together = sim::playCareers(plain, opponents, 6, 40, 7, 3);
     EXPECT_EQ(alone, together);
-    EXPECT_NE(alone[0], alone[1]);  // each career from its own seed
+    EXPECT_NE(alone.records[0], alone.records[1]);  // each career from its own seed
     EXPECT_NE(sim::runSeed(7, 0), sim::runSeed(8, 0));
 }
 

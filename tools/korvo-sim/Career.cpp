@@ -68,6 +68,11 @@ void noteMilestones(CareerRecord& record, const Climb& climb, int group, int bat
 
 CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
                         const CareerSettings& settings, Random& random) {
+    return playCareer(policy, OpponentRoster(opponents), settings, random);
+}
+
+CareerRecord playCareer(Policy& policy, const OpponentRoster& opponents,
+                        const CareerSettings& settings, Random& random) {
     CareerRecord record;
     Character hero;
     hero.name = "Hero";
@@ -75,6 +80,8 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
     int reloadsInARow = 0;
     int sinceSave = 0;
     ReadOpponents visitOpponents(opponents);
+    CareerSample sample;
+    int samples = 0;
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     Town town(hero, settings.events);
     Climb climb;
@@ -119,26 +126,37 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
             reloadsInARow = 0;
         }
         if ((battle + 1) % kSampleEvery == 0) {
-            record.money.push_back(hero.money);
-            record.points.push_back(hero.points);
+            sample.money = hero.money;
+            sample.points = hero.points;
             for (int g = 0; g < kClimbGroups; ++g) {
                 const int fights = climb.recentFights(g);
-                record.winRates[static_cast<std::size_t>(g)].push_back(static_cast<std::uint8_t>(
-                    fights == 0 ? 0 : climb.recentWins(g) * 100 / fights));
+                sample.winRates[static_cast<std::size_t>(g)] =
+                    static_cast<std::uint8_t>(fights == 0 ? 0 : climb.recentWins(g) * 100 / fights);
             }
+            if (settings.sampled) {
+                settings.sampled(samples, sample);
+            }
+            ++samples;
         }
         if (record.stuck) {
             break;
         }
     }
+    // A career that ended early stays as it was last sampled.
+    for (; settings.sampled && samples < settings.battles / kSampleEvery; ++samples) {
+        settings.sampled(samples, sample);
+    }
     record.bought = town.bought();
     return record;
 }
 
-std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
-                                      const std::vector<Character>& opponents, int careers,
-                                      int battles, std::uint32_t seed, int jobs) {
-    std::vector<CareerRecord> records(static_cast<std::size_t>(careers));
+CareerRuns playCareers(const PolicyEntry& policy, const std::vector<Character>& opponents,
+                       int careers, int battles, std::uint32_t seed, int jobs) {
+    CareerRuns runs;
+    runs.samples = battles / kSampleEvery;
+    runs.records.resize(static_cast<std::size_t>(careers));
+    runs.sampled.resize(runs.records.size() * static_cast<std::size_t>(runs.samples));
+    const OpponentRoster roster(opponents);
     std::vector<std::unique_ptr<Policy>> players(
         static_cast<std::size_t>(threadsFor(jobs, careers)));
     shareOut(jobs, careers, [&](int job, std::int64_t index) {
@@ -146,11 +164,15 @@ std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
         if (!player) {
             player = policy.make();
         }
+        const auto career = static_cast<std::size_t>(index);
+        const CareerSettings settings{
+            .battles = battles, .sampled = [&](int i, const CareerSample& sample) {
+                runs.sampled[static_cast<std::size_t>(i) * runs.records.size() + career] = sample;
+            }};
         GameRandom random(runSeed(seed, static_cast<std::uint32_t>(index)));
-        records[static_cast<std::size_t>(index)] =
-            playCareer(*player, opponents, {.battles = battles}, random);
+        runs.records[career] = playCareer(*player, roster, settings, random);
     });
-    return records;
+    return runs;
 }
 
 }  // namespace korvo::sim

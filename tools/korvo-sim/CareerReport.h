@@ -58,7 +58,7 @@ struct CareerSummary {
 
 // Sums up the careers.
 CareerSummary summarise(const std::string& policy, int battles, std::uint32_t seed,
-                        const std::vector<CareerRecord>& records);
+                        const CareerRuns& runs);
 
 void printCareerTable(const CareerSummary& summary, std::ostream& out);
 json::Json careerJson(const CareerSummary& summary);

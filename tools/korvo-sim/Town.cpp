@@ -42,13 +42,16 @@ void Town::note(std::string line) {
 }
 
 bool Town::buy(StockPlace place) {
+    if (place.button < 0 || place.button >= kShopButtons) {
+        return false;  // no such button
+    }
     const Item item = stockItem(place);
     const TownAnswer answer = offerPurchase(hero_, item, prompt_);
     if (!answer.isDone()) {
         return false;
     }
-    bought_.insert(
-        SHOP_STOCK[static_cast<std::size_t>(place.stock)][static_cast<std::size_t>(place.button)]);
+    bought_.set(static_cast<std::size_t>(
+        SHOP_STOCK[static_cast<std::size_t>(place.stock)][static_cast<std::size_t>(place.button)]));
     note("buy " + item.displayName() + " for " + std::to_string(answer.amount));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <algorithm>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,18 @@
 // apothecary, training, learning, the inventory), each answered Yes as a player would answer
 // the screen's question. A policy decides; the town carries it out and keeps count.
 namespace korvo::sim {
+
+// The item-database entries the shop sells, as a set: bit e stands for entry e.
+inline constexpr std::size_t kStockEntries = [] {
+    int most = 0;
+    for (const auto& page : SHOP_STOCK) {
+        for (const int entry : page) {
+            most = std::max(most, entry);
+        }
+    }
+    return static_cast<std::size_t>(most) + 1;
+}();
+using StockEntries = std::bitset<kStockEntries>;
 
 // Where a stock item stands in the shop.
 struct StockPlace {
@@ -61,7 +74,7 @@ public:
     bool learnSpell(int level, int column);
 
     // The shop entries (item-database numbers) bought so far.
-    const std::set<int>& bought() const { return bought_; }
+    const StockEntries& bought() const { return bought_; }
 
 private:
     void note(std::string line);
@@ -71,7 +84,7 @@ private:
     std::vector<std::string>* events_;
     const ItemDatabase& items_;
     ScriptedPrompt prompt_{{}, Unscripted::DefaultButton, Recording::Dropped};
-    std::set<int> bought_;
+    StockEntries bought_;
 };
 
 // The slot holding the first empty inventory place, or -1.
