@@ -40,8 +40,7 @@ void PlainCareersOf500Battles(benchmark::State& state) {
     std::int64_t battles = 0;
     for (auto _ : state) {
         GameRandom random(sim::runSeed(1, index++));
-        const sim::CareerRecord record =
-            sim::playCareer(*policy, roster, {.battles = 500}, random);
+        const sim::CareerRecord record = sim::playCareer(*policy, roster, {.battles = 500}, random);
         battles += record.battles;
         benchmark::DoNotOptimize(record);
     }
