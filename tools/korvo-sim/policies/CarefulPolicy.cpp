@@ -28,10 +28,6 @@ protected:
     }
 };
 
-std::unique_ptr<Policy> makeCareful() {
-    return std::make_unique<CarefulPolicy>();
-}
-
 }  // namespace
 
 const PolicyEntry kCarefulPolicy{
@@ -39,6 +35,6 @@ const PolicyEntry kCarefulPolicy{
     "as plain, but moves up a group only at 80 % (trying the next one from 60 % on), carries a "
     "cure for blindness and takes it when blinded, and below half HP drinks a healing item, or "
     "parries when it carries none",
-    makeCareful};
+    makePolicy<CarefulPolicy>};
 
 }  // namespace korvo::sim

@@ -6,14 +6,6 @@
 
 namespace korvo::sim {
 
-namespace {
-
-std::unique_ptr<Policy> makePlain() {
-    return std::make_unique<PlainPolicy>();
-}
-
-}  // namespace
-
 const PolicyEntry kPlainPolicy{
     "plain",
     "the README's first steps, then: heals to full before each fight, sells the spoils unless "
@@ -21,7 +13,7 @@ const PolicyEntry kPlainPolicy{
     "trains HP and Pow first, then Spd, fights the hardest group won 60 % of its latest 20 "
     "fights (trying the next one now and then; from the easiest: Ruffians, Fighters, Beasts, "
     "the Robots and on, Warriors), attacks, and drinks a healing item below a third of HP",
-    makePlain};
+    makePolicy<PlainPolicy>};
 
 void PlainPolicy::prepare(Town& town) {
     putOnUpgrades(town);

@@ -23,6 +23,11 @@ protected:
     virtual void spendPoints(Town& town);
 };
 
+template <typename P>
+std::unique_ptr<Policy> makePolicy() {
+    return std::make_unique<P>();
+}
+
 // The entries of policies(), each next to its policy.
 extern const PolicyEntry kPlainPolicy;
 extern const PolicyEntry kCarefulPolicy;

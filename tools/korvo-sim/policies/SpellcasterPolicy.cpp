@@ -140,10 +140,6 @@ private:
     }
 };
 
-std::unique_ptr<Policy> makeSpellcaster() {
-    return std::make_unique<SpellcasterPolicy>();
-}
-
 }  // namespace
 
 const PolicyEntry kSpellcasterPolicy{
@@ -154,6 +150,6 @@ const PolicyEntry kSpellcasterPolicy{
     "whose "
     "casts with the MP left could finish the opponent, else the one that does the most with all "
     "the MP; otherwise as plain",
-    makeSpellcaster};
+    makePolicy<SpellcasterPolicy>};
 
 }  // namespace korvo::sim
