@@ -64,7 +64,7 @@ Replays and simulates the game's battles without a window.
       plays from a seed made of S (default 1) and i, so the result does not depend on J
       (1 to 256, never more than N; default 1), the number of careers played side by side.
       The careers share one copy of OPP.DAT; each keeps about 140 bytes of results, and 16
-      more for every 10 battles (1,000,000 careers of 10 battles: about 160 MB).
+      more for every 10 battles (1,000,000 careers of 10 battles: about 200 MB in all).
   korvo-sim --help
       Prints this text.
   korvo-sim --version
