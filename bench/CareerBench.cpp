@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Career.h"
+#include "Jobs.h"
 #include "Random.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
@@ -27,12 +28,13 @@ void PlainCareersOf500Battles(benchmark::State& state) {
         return;
     }
     const auto policy = sim::findPolicy("plain")->make();
+    const OpponentRoster roster(opponents);
     int index = 0;
     std::int64_t battles = 0;
     for (auto _ : state) {
-        GameRandom random(sim::careerSeed(1, index++));
+        GameRandom random(sim::runSeed(1, index++));
         const sim::CareerRecord record =
-            sim::playCareer(*policy, opponents, items, {.battles = 500}, random);
+            sim::playCareer(*policy, roster, items, {.battles = 500}, random);
         battles += record.battles;
         benchmark::DoNotOptimize(record);
     }

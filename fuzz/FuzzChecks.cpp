@@ -21,9 +21,7 @@
 
 namespace korvo::fuzz {
 
-namespace {
-
-[[noreturn]] void fail(std::string_view what) {
+void fail(std::string_view what) {
     std::cerr << "fuzz check failed: " << what << '\n';
     std::abort();
 }
@@ -33,6 +31,8 @@ void require(bool holds, std::string_view what) {
         fail(what);
     }
 }
+
+namespace {
 
 std::string_view asText(ByteView input) {
     return {reinterpret_cast<const char*>(input.data()), input.size()};

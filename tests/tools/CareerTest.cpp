@@ -2,11 +2,17 @@
 // career, and careers that do not depend on how many run side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Career.h"
+#include "Choices.h"
+#include "Jobs.h"
+#include "JsonReaders.h"
 #include "KorvoJson.h"
 #include "Policy.h"
 #include "Program.h"
@@ -365,6 +371,45 @@ TEST(CareerPolicies, TheSpellcasterShootsWhenTheSlingBeatsHisWeapon) {
     }
 }
 
+// The caster restores MP where it is cheaper per MP: at the apothecary ((Mag + 1) / 2 a point)
+// or with the shop's MP medicine, whose price and strength come from the content (a tea of 8
+// sides restores 12 MP without Chemist). Columns: Mag, the tea's price; whether he bought tea.
+TEST(CareerPolicies, TheSpellcasterRestoresMpWhereTheContentMakesItCheaper) {
+    struct Case {
+        int mag, teaPrice;
+        bool tea;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 10, false},  // 1 for 2 MP at the apothecary against 10 for 12
+        {1, 10, true},   // 1 a point against 10 for 12
+        {1, 12, false},  // 12 for 12: a tie goes to the apothecary
+        {9, 40, true},   // 5 a point against 40 for 12
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<Item> items = townItems();
+        items.resize(12);
+        // The Healing page's fourth button.
+        items[11] = Item{
+            .sides = 8, .value = c.teaPrice, .category = Category::Medicine, .name = "Mana Tea"};
+        const ItemDatabase database(items);
+        Character hero;
+        hero.maxHp = hero.hp = 30;
+        hero.mag = c.mag;
+        hero.maxMp = 12;
+        hero.money = 1000;
+        std::vector<std::string> events;
+        sim::Town town(hero, database, &events);
+        sim::findPolicy("spellcaster")->make()->prepare(town);
+        EXPECT_EQ(std::count(events.begin(), events.end(),
+                             "buy Mana Tea for " + std::to_string(c.teaPrice)),
+                  c.tea ? 1 : 0)
+            << c.mag << " " << c.teaPrice;
+        EXPECT_EQ(hero.mp, 12) << c.mag << " " << c.teaPrice;
+    }
+}
+
 // ---- The town's answers ----
 
 // The town counts what the game's operations say they did. A free item refused for want of room
@@ -392,7 +437,7 @@ TEST(CareerTown, CountsOnlyWhatTheGameDid) {
     EXPECT_TRUE(town.use(4));
 
     EXPECT_EQ(events, (std::vector<std::string>{"buy Herb Poultice for 0", "use Herb Poultice"}));
-    EXPECT_EQ(town.bought(), std::set<int>{3});
+    EXPECT_EQ(town.bought(), sim::StockEntries().set(3));
 }
 
 // ---- Whole careers ----
@@ -433,17 +478,28 @@ TEST(Career, KnownRollsGiveAKnownCareer) {
     EXPECT_EQ(events, expected);
     EXPECT_EQ(record.battles, 3);
     EXPECT_EQ(record.deaths[0], 0);
-    EXPECT_EQ(record.bought, (std::set<int>{1, 3}));
+    EXPECT_EQ(record.bought, sim::StockEntries().set(1).set(3));
 }
 
 // A hero who cannot win falls every time, goes back to his save each time, and after 50
-// reloads in a row the career is reported stuck.
+// reloads in a row the career is reported stuck; its battles not fought are sampled as it was
+// last sampled.
 TEST(Career, FallsReloadTheSaveUntilTheCareerIsStuck) {
     const ItemDatabase database(townItems());
     SteadyRandom random(42);
     const auto plain = sim::findPolicy("plain")->make();
+    std::vector<sim::CareerSample> samples;
     const sim::CareerRecord record =
-        sim::playCareer(*plain, deadlyBears(), database, {.battles = 500}, random);
+        sim::playCareer(*plain, deadlyBears(), database,
+                        {.battles = 500,
+                         .sampled =
+                             [&](int i, const sim::CareerSample& sample) {
+                                 EXPECT_EQ(i, static_cast<int>(samples.size()));
+                                 samples.push_back(sample);
+                             }},
+                        random);
+    ASSERT_EQ(samples.size(), 50u);
+    EXPECT_EQ(samples[49], samples[4]);
     EXPECT_TRUE(record.stuck);
     EXPECT_EQ(record.battles, sim::kStuckReloads);
     EXPECT_EQ(record.deaths[0], sim::kStuckReloads);
@@ -457,13 +513,15 @@ TEST(Career, MilestonesAndTheClimbFollowTheWins) {
     const ItemDatabase database(townItems());
     SteadyRandom random(40);
     const auto plain = sim::findPolicy("plain")->make();
-    const sim::CareerRecord record =
-        sim::playCareer(*plain, harmlessRats(), database, {.battles = 30}, random);
+    int samples = 0;
+    const sim::CareerRecord record = sim::playCareer(
+        *plain, harmlessRats(), database,
+        {.battles = 30, .sampled = [&](int, const sim::CareerSample&) { ++samples; }}, random);
     EXPECT_EQ(record.reached[0][0], 20);
     EXPECT_EQ(record.reached[0][1], 20);
     EXPECT_EQ(record.fights[0], 25);
     EXPECT_EQ(record.fights[1], 5);
-    EXPECT_EQ(record.money.size(), 3u);
+    EXPECT_EQ(samples, 3);
 }
 
 TEST(Career, CareersDoNotDependOnTheJobs) {
@@ -475,8 +533,53 @@ TEST(Career, CareersDoNotDependOnTheJobs) {
     const auto alone = sim::playCareers(plain, opponents, database, 6, 40, 7, 1);
     const auto together = sim::playCareers(plain, opponents, database, 6, 40, 7, 3);
     EXPECT_EQ(alone, together);
-    EXPECT_NE(alone[0], alone[1]);  // each career from its own seed
-    EXPECT_NE(sim::careerSeed(7, 0), sim::careerSeed(8, 0));
+    EXPECT_NE(alone.records[0], alone.records[1]);  // each career from its own seed
+    EXPECT_NE(sim::runSeed(7, 0), sim::runSeed(8, 0));
+}
+
+// Content that korvo-data check passes and that is hostile to a player who carries medicine:
+// Mana Tea and the Starlight Elixir are worthless scrolls and the Herb Poultice is free. A hero
+// whose inventory is full of those scrolls (the shop will not buy them) cannot take the free
+// poultice; each policy asks for it once in a visit, and every career ends.
+TEST(Career, HostileContentEndsEveryPolicy) {
+    const auto readJson = [](const std::string& path) {
+        std::ifstream file(path);
+        return json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+    };
+    const std::vector<Item> items = json::itemFileFromJson(
+        readJson(std::string(KORVO_FIXTURES_DIR) + "/hostile/worthless-medicine-items.json"));
+    const std::vector<Character> opponents =
+        json::opponentFileFromJson(readJson(std::string(KORVO_CONTENT_DIR) + "/opponents.json"));
+    test::TempFolder folder;
+    folder.write("ITEM.DAT", writeItemFile(items));
+    folder.write("OPP.DAT", writeOpponentFile(opponents));
+    const test::Outcome check = test::runProgram(KORVO_DATA_PROGRAM, folder, {"check", "."});
+    ASSERT_EQ(check.status, 0) << check.out << check.err;
+
+    const ItemDatabase database(items);
+    const auto scroll = std::find_if(items.begin(), items.end(),
+                                     [](const Item& item) { return item.name == "Mana Tea"; });
+    ASSERT_NE(scroll, items.end());
+    for (const sim::PolicyEntry& entry : sim::policies()) {
+        Character hero;
+        hero.maxHp = hero.maxMp = 30;
+        hero.hp = 1;
+        hero.money = 1000;
+        hero.ailments = Ailment::Poison | Ailment::Blind;
+        hero.inventory.fill(*scroll);
+        std::vector<std::string> events;
+        sim::Town town(hero, database, &events);
+        const auto policy = entry.make();
+        policy->prepare(town);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "buy Herb Poultice for 0"), 0)
+            << entry.name;
+        EXPECT_LT(events.size(), 100u) << entry.name;
+
+        GameRandom random(5);
+        const sim::CareerRecord record =
+            sim::playCareer(*policy, opponents, database, {.battles = 60}, random);
+        EXPECT_GT(record.battles, 0) << entry.name;
+    }
 }
 
 // ---- The command ----

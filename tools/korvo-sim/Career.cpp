@@ -1,14 +1,10 @@
 #include "Career.h"
 
-#include <atomic>
-#include <exception>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "CommandLineTool.h"
 #include "Duel.h"
-#include "Helpers.h"
+#include "Jobs.h"
 #include "Prompt.h"
 #include "SimSeams.h"
 #include "battle/BattleScreen.h"
@@ -75,6 +71,11 @@ void noteMilestones(CareerRecord& record, const Climb& climb, int group, int bat
 
 CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
                         const ItemDatabase& items, const CareerSettings& settings, Random& random) {
+    return playCareer(policy, OpponentRoster(opponents), items, settings, random);
+}
+
+CareerRecord playCareer(Policy& policy, const OpponentRoster& opponents, const ItemDatabase& items,
+                        const CareerSettings& settings, Random& random) {
     CareerRecord record;
     Character hero;
     hero.name = "Hero";
@@ -82,6 +83,8 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
     int reloadsInARow = 0;
     int sinceSave = 0;
     ReadOpponents visitOpponents(opponents);
+    CareerSample sample;
+    int samples = 0;
     ScriptedPrompt prompt({}, Unscripted::DefaultButton, Recording::Dropped);
     Town town(hero, items, settings.events);
     Climb climb;
@@ -126,62 +129,54 @@ CareerRecord playCareer(Policy& policy, const std::vector<Character>& opponents,
             reloadsInARow = 0;
         }
         if ((battle + 1) % kSampleEvery == 0) {
-            record.money.push_back(hero.money);
-            record.points.push_back(hero.points);
+            sample.money = hero.money;
+            sample.points = hero.points;
             for (int g = 0; g < kClimbGroups; ++g) {
                 const int fights = climb.recentFights(g);
-                record.winRates[static_cast<std::size_t>(g)].push_back(static_cast<std::uint8_t>(
-                    fights == 0 ? 0 : climb.recentWins(g) * 100 / fights));
+                sample.winRates[static_cast<std::size_t>(g)] =
+                    static_cast<std::uint8_t>(fights == 0 ? 0 : climb.recentWins(g) * 100 / fights);
             }
+            if (settings.sampled) {
+                settings.sampled(samples, sample);
+            }
+            ++samples;
         }
         if (record.stuck) {
             break;
         }
     }
+    // A career that ended early stays as it was last sampled.
+    for (; settings.sampled && samples < settings.battles / kSampleEvery; ++samples) {
+        settings.sampled(samples, sample);
+    }
     record.bought = town.bought();
     return record;
 }
 
-std::uint32_t careerSeed(std::uint32_t seed, int index) {
-    // splitmix64 of the run's seed and the career's number.
-    std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32 | static_cast<std::uint32_t>(index)) +
-                      0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return static_cast<std::uint32_t>(z ^ (z >> 31));
-}
-
-std::vector<CareerRecord> playCareers(const PolicyEntry& policy,
-                                      const std::vector<Character>& opponents,
-                                      const ItemDatabase& items, int careers, int battles,
-                                      std::uint32_t seed, int jobs) {
-    std::vector<CareerRecord> records(static_cast<std::size_t>(careers));
-    std::atomic<int> next{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    const auto work = [&](int) {
-        try {
-            const std::unique_ptr<Policy> player = policy.make();
-            for (int index = next++; index < careers; index = next++) {
-                GameRandom random(careerSeed(seed, index));
-                records[static_cast<std::size_t>(index)] =
-                    playCareer(*player, opponents, items, {.battles = battles}, random);
-            }
-        } catch (...) {
-            const std::lock_guard<std::mutex> lock(failureLock);
-            failure = std::current_exception();
-            next = careers;
+CareerRuns playCareers(const PolicyEntry& policy, const std::vector<Character>& opponents,
+                       const ItemDatabase& items, int careers, int battles, std::uint32_t seed,
+                       int jobs) {
+    CareerRuns runs;
+    runs.samples = battles / kSampleEvery;
+    runs.records.resize(static_cast<std::size_t>(careers));
+    runs.sampled.resize(runs.records.size() * static_cast<std::size_t>(runs.samples));
+    const OpponentRoster roster(opponents);
+    std::vector<std::unique_ptr<Policy>> players(
+        static_cast<std::size_t>(threadsFor(jobs, careers)));
+    shareOut(jobs, careers, [&](int job, std::int64_t index) {
+        std::unique_ptr<Policy>& player = players[static_cast<std::size_t>(job)];
+        if (!player) {
+            player = policy.make();
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        startHelpers(helpers, jobs, work, [&] { next = careers; });
-        work(0);
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-    return records;
+        const auto career = static_cast<std::size_t>(index);
+        const CareerSettings settings{
+            .battles = battles, .sampled = [&](int i, const CareerSample& sample) {
+                runs.sampled[static_cast<std::size_t>(i) * runs.records.size() + career] = sample;
+            }};
+        GameRandom random(runSeed(seed, static_cast<std::uint32_t>(index)));
+        runs.records[career] = playCareer(*player, roster, items, settings, random);
+    });
+    return runs;
 }
 
 }  // namespace korvo::sim

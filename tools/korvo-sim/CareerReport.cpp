@@ -43,12 +43,6 @@ Spread spreadOf(std::vector<int> battles) {
     return spread;
 }
 
-// Sample `i` of a career's series; a career that ended early keeps its last value.
-template <typename T>
-T sampleOf(const std::vector<T>& series, std::size_t i) {
-    return series.empty() ? T{} : series[std::min(i, series.size() - 1)];
-}
-
 std::string battleText(const std::optional<int>& battle) {
     return battle ? std::to_string(*battle) : "-";
 }
@@ -78,7 +72,8 @@ double CareerSummary::hoursFor(double fought) const {
 }
 
 CareerSummary summarise(const std::string& policy, int battles, std::uint32_t seed,
-                        const std::vector<CareerRecord>& records) {
+                        const CareerRuns& runs) {
+    const std::vector<CareerRecord>& records = runs.records;
     CareerSummary summary;
     summary.policy = policy;
     summary.careers = static_cast<int>(records.size());
@@ -90,12 +85,12 @@ CareerSummary summarise(const std::string& policy, int battles, std::uint32_t se
     const double careers = static_cast<double>(records.size());
     std::int64_t ticks = 0;
     std::int64_t fought = 0;
-    std::set<int> bought;
+    StockEntries bought;
     for (const CareerRecord& record : records) {
         summary.stuck += record.stuck ? 1 : 0;
         ticks += record.ticks;
         fought += record.battles;
-        bought.insert(record.bought.begin(), record.bought.end());
+        bought |= record.bought;
     }
     std::vector<int> firstVictories;
     std::vector<int> winsOfFirstTen;
@@ -123,17 +118,19 @@ CareerSummary summarise(const std::string& policy, int battles, std::uint32_t se
             group.battlesLost += record.battlesLost[g] / careers;
         }
     }
-    const std::size_t samples = static_cast<std::size_t>(battles / kSampleEvery);
+    const auto samples = static_cast<std::size_t>(runs.samples);
+    std::vector<int> money(records.size());
+    std::vector<int> points(records.size());
+    std::array<std::vector<int>, kClimbGroups> rates;
+    rates.fill(std::vector<int>(records.size()));
     for (std::size_t i = 0; i < samples; ++i) {
         summary.sampledAt.push_back(static_cast<int>((i + 1) * kSampleEvery));
-        std::vector<int> money;
-        std::vector<int> points;
-        std::array<std::vector<int>, kClimbGroups> rates;
-        for (const CareerRecord& record : records) {
-            money.push_back(sampleOf(record.money, i));
-            points.push_back(sampleOf(record.points, i));
+        for (std::size_t career = 0; career < records.size(); ++career) {
+            const CareerSample& sample = runs.sample(career, i);
+            money[career] = sample.money;
+            points[career] = sample.points;
             for (std::size_t g = 0; g < kClimbGroups; ++g) {
-                rates[g].push_back(sampleOf(record.winRates[g], i));
+                rates[g][career] = sample.winRates[g];
             }
         }
         std::sort(money.begin(), money.end());
@@ -149,7 +146,8 @@ CareerSummary summarise(const std::string& policy, int battles, std::uint32_t se
     }
     for (const auto& page : SHOP_STOCK) {
         for (const int entry : page) {
-            (bought.contains(entry) ? summary.boughtEntries : summary.unboughtEntries)
+            (bought.test(static_cast<std::size_t>(entry)) ? summary.boughtEntries
+                                                          : summary.unboughtEntries)
                 .push_back(entry);
         }
     }

@@ -58,7 +58,7 @@ struct CareerSummary {
 
 // Sums up the careers.
 CareerSummary summarise(const std::string& policy, int battles, std::uint32_t seed,
-                        const std::vector<CareerRecord>& records);
+                        const CareerRuns& runs);
 
 // The shop's items are named as `items` names them.
 void printCareerTable(const CareerSummary& summary, const ItemDatabase& items, std::ostream& out);

@@ -1,13 +1,10 @@
 #include "Duel.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <exception>
 #include <stdexcept>
-#include <thread>
 
-#include "Helpers.h"
+#include "Jobs.h"
 #include "Prompt.h"
 #include "battle/BattleScreen.h"
 #include "battle/Visit.h"
@@ -17,47 +14,50 @@ namespace korvo::sim {
 
 Arena::Arena(const Character& hero, const std::vector<Character>& opponents,
              const ItemDatabase& items, Ticking ticking)
-    : items_(items), ticking_(ticking), hero_(hero) {
-    opponents_.reserve(opponents.size());
-    for (const Character& opponent : opponents) {
-        opponents_.emplace_back(opponent);
-    }
-}
+    : items_(items),
+      ticking_(ticking),
+      opponents_(opponents),
+      hero_(hero),
+      met_(opponents.size()) {}
 
 void Arena::Fighter::setAgain() {
     // Everything but the items is small; the name is set again too, though no battle renames.
-    copy.enchantments = original.enchantments;
-    copy.ailments = original.ailments;
-    copy.abilities = original.abilities;
-    copy.spells = original.spells;
-    copy.mimicSkills = original.mimicSkills;
-    copy.hp = original.hp;
-    copy.mp = original.mp;
-    copy.maxHp = original.maxHp;
-    copy.maxMp = original.maxMp;
-    copy.pow = original.pow;
-    copy.spd = original.spd;
-    copy.mag = original.mag;
-    copy.points = original.points;
-    copy.money = original.money;
-    copy.name = original.name;
+    copy.enchantments = original->enchantments;
+    copy.ailments = original->ailments;
+    copy.abilities = original->abilities;
+    copy.spells = original->spells;
+    copy.mimicSkills = original->mimicSkills;
+    copy.hp = original->hp;
+    copy.mp = original->mp;
+    copy.maxHp = original->maxHp;
+    copy.maxMp = original->maxMp;
+    copy.pow = original->pow;
+    copy.spd = original->spd;
+    copy.mag = original->mag;
+    copy.points = original->points;
+    copy.money = original->money;
+    copy.name = original->name;
     for (int slot = 0; slot < kEquipmentSlots; ++slot) {
         if ((changedItems & BattleSide::equipmentBit(slot)) != 0) {
             copy.equipment[static_cast<std::size_t>(slot)] =
-                original.equipment[static_cast<std::size_t>(slot)];
+                original->equipment[static_cast<std::size_t>(slot)];
         }
     }
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         if ((changedItems & BattleSide::inventoryBit(slot)) != 0) {
             copy.inventory[static_cast<std::size_t>(slot)] =
-                original.inventory[static_cast<std::size_t>(slot)];
+                original->inventory[static_cast<std::size_t>(slot)];
         }
     }
     changedItems = 0;
 }
 
 Fight Arena::fight(std::size_t entry, Random& random) {
-    Fighter& opponent = opponents_.at(entry);
+    std::optional<Fighter>& met = met_.at(entry);
+    if (!met) {
+        met.emplace(opponents_[entry]);
+    }
+    Fighter& opponent = *met;
     hero_.setAgain();
     opponent.setAgain();
     CountingRandom counted(random, kFightRollLimit);
@@ -73,14 +73,12 @@ Fight Arena::fight(std::size_t entry, Random& random) {
 
 Fight fight(const Character& hero, const Character& opponent, const ItemDatabase& items,
             Random& random, Ticking ticking) {
-    Arena arena(hero, {opponent}, items, ticking);
+    const std::vector<Character> opponents = {opponent};
+    Arena arena(hero, opponents, items, ticking);
     return arena.fight(0, random);
 }
 
 namespace {
-
-// Battles are handed out to the threads in blocks of this many.
-constexpr int kBlockBattles = 4096;
 
 // What one thread's battles came to; entry tallies by entry number.
 struct Tally {
@@ -119,22 +117,6 @@ struct Tally {
     }
 };
 
-// Fights the blocks of battles that `next` hands out until none is left.
-void fightBlocks(const Character& hero, const std::vector<Character>& opponents,
-                 const ItemDatabase& items, int group, int battles, std::uint32_t seed,
-                 std::atomic<std::int64_t>& next, Tally& tally) {
-    Arena arena(hero, opponents, items);
-    for (std::int64_t first = next.fetch_add(kBlockBattles); first < battles;
-         first = next.fetch_add(kBlockBattles)) {
-        const auto last = std::min<std::int64_t>(battles, first + kBlockBattles);
-        for (std::int64_t i = first; i < last; ++i) {
-            GameRandom random(runSeed(seed, static_cast<std::uint32_t>(i)));
-            const int entry = drawOpponentEntry(group, random);
-            tally.add(entry, arena.fight(static_cast<std::size_t>(entry), random));
-        }
-    }
-}
-
 }  // namespace
 
 DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
@@ -144,28 +126,19 @@ DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
         throw std::invalid_argument("duel: no such group, or too few opponents");
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto threads = static_cast<std::size_t>(std::max(jobs, 1));
+    const auto threads = static_cast<std::size_t>(threadsFor(jobs, battles));
     std::vector<Tally> tallies(threads, Tally(opponents.size()));
-    std::vector<std::exception_ptr> failures(threads);
-    std::atomic<std::int64_t> next = 0;
-    const auto work = [&](std::size_t job) {
-        try {
-            fightBlocks(hero, opponents, items, group, battles, seed, next, tallies[job]);
-        } catch (...) {
-            failures[job] = std::current_exception();
-            next = battles;  // the others stop after their block
+    std::vector<std::optional<Arena>> arenas(threads);
+    shareOut(jobs, battles, [&](int job, std::int64_t i) {
+        std::optional<Arena>& arena = arenas[static_cast<std::size_t>(job)];
+        if (!arena) {
+            arena.emplace(hero, opponents, items);
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        startHelpers(helpers, static_cast<int>(threads), work, [&] { next = battles; });
-        work(0);
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
+        GameRandom random(runSeed(seed, static_cast<std::uint32_t>(i)));
+        const int entry = drawOpponentEntry(group, random);
+        tallies[static_cast<std::size_t>(job)].add(
+            entry, arena->fight(static_cast<std::size_t>(entry), random));
+    });
     Tally total(opponents.size());
     for (const Tally& tally : tallies) {
         total.add(tally);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,11 @@ Fight fightOut(Battle& battle, Ticking ticking, Act act) {
 
 // Fights battle after battle of fresh copies of one hero against opponents of a list, in which
 // the hero attacks whenever "Attack" is enabled, pressing it once a tick, and does nothing else.
-// The arena keeps one copy of each character from battle to battle and before each battle sets
-// again only what the last one can have changed: the statistics and bit words, and the items the
-// battle reports it changed (BattleSide::changedItems). So a battle copies no item records it
-// did not touch and allocates nothing.
+// The list is only read, so arenas on many threads share it: an arena copies the hero and each
+// opponent it meets, once, and before each battle sets again only what the last one can have
+// changed: the statistics and bit words, and the items the battle reports it changed
+// (BattleSide::changedItems). So a battle copies no item records it did not touch and
+// allocates nothing. The hero and the list must outlive the arena.
 class Arena {
 public:
     // The battles play with `items`, which must outlive the arena.
@@ -67,19 +69,20 @@ public:
 private:
     // A character as it was given, and the copy the battles are fought with.
     struct Fighter {
-        Character original;
+        const Character* original;
         Character copy;
         std::uint16_t changedItems = 0;  // by the last battle
 
-        explicit Fighter(const Character& character) : original(character), copy(character) {}
+        explicit Fighter(const Character& character) : original(&character), copy(character) {}
         // Makes the copy equal to the original again.
         void setAgain();
     };
 
     const ItemDatabase& items_;
     Ticking ticking_;
+    const std::vector<Character>& opponents_;
     Fighter hero_;
-    std::vector<Fighter> opponents_;
+    std::vector<std::optional<Fighter>> met_;  // by entry: the opponents fought so far
 };
 
 // One battle as an Arena fights it.
@@ -107,8 +110,8 @@ struct DuelReport {
 // Fights `battles` battles of fresh copies of `hero` against opponents drawn from `group` (0 to
 // 9) out of `opponents`, which must hold the kOpponentsNeeded entries the groups draw. Battle i
 // draws its opponent and rolls with a generator of its own, seeded with runSeed(seed, i); the
-// battles are shared out among `jobs` threads, which all read `items`, and the report is the same
-// whatever their number.
+// battles are shared out among `jobs` threads (shareOut), which read the one list of opponents
+// and `items`, and the report is the same whatever their number.
 DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
                 const ItemDatabase& items, int group, int battles, std::uint32_t seed,
                 int jobs = 1);

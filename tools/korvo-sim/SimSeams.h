@@ -15,16 +15,6 @@ namespace korvo::sim {
 // check that both go the same way.
 enum class Ticking { ToNextEvent, OneByOne };
 
-// The seed of run `index` (a battle of a duel) of a command seeded with `seed`: every run has a
-// generator of its own, so that runs shared out among threads go the same way however many
-// threads there are. Mixed (splitmix64), so that neighbouring runs do not start alike.
-constexpr std::uint32_t runSeed(std::uint32_t seed, std::uint32_t index) {
-    std::uint64_t z = ((std::uint64_t{seed} << 32) | index) + 0x9E3779B97F4A7C15u;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
-}
-
 // Thrown when a run has taken more rolls than it may.
 class RollLimitReached : public std::runtime_error {
 public:

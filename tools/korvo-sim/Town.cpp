@@ -19,6 +19,21 @@ int firstEmptySlot(const Character& hero) {
 Town::Town(Character& hero, const ItemDatabase& items, std::vector<std::string>* events)
     : hero_(hero), items_(items), events_(events) {}
 
+Item Town::stockItem(StockPlace place) const {
+    if (place.button < 0 || place.button >= kShopButtons) {
+        return items_.emptyItem();
+    }
+    return shopItem(items_, place.stock, place.button);
+}
+
+std::vector<StockPlace> Town::stockOf(ShopStock stock) {
+    std::vector<StockPlace> places;
+    for (int button = 0; button < kShopButtons; ++button) {
+        places.push_back({stock, button});
+    }
+    return places;
+}
+
 void Town::note(std::string line) {
     if (events_ != nullptr) {
         events_->push_back(std::move(line));
@@ -26,13 +41,16 @@ void Town::note(std::string line) {
 }
 
 bool Town::buy(StockPlace place) {
-    const Item item = shopItem(items_, place.stock, place.button);
+    if (place.button < 0 || place.button >= kShopButtons) {
+        return false;  // no such button
+    }
+    const Item item = stockItem(place);
     const TownAnswer answer = offerPurchase(hero_, item, prompt_);
     if (!answer.isDone()) {
         return false;
     }
-    bought_.insert(
-        SHOP_STOCK[static_cast<std::size_t>(place.stock)][static_cast<std::size_t>(place.button)]);
+    bought_.set(static_cast<std::size_t>(
+        SHOP_STOCK[static_cast<std::size_t>(place.stock)][static_cast<std::size_t>(place.button)]));
     note("buy " + item.displayName() + " for " + std::to_string(answer.amount));
     return true;
 }
@@ -57,7 +75,7 @@ bool Town::use(int slot) {
 }
 
 bool Town::buyAndUse(StockPlace place) {
-    const Item item = shopItem(items_, place.stock, place.button);
+    const Item item = stockItem(place);
     if (!buy(place)) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <algorithm>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,18 @@
 // the screen's question. A policy decides; the town carries it out and keeps count.
 namespace korvo::sim {
 
+// The item-database entries the shop sells, as a set: bit e stands for entry e.
+inline constexpr std::size_t kStockEntries = [] {
+    int most = 0;
+    for (const auto& page : SHOP_STOCK) {
+        for (const int entry : page) {
+            most = std::max(most, entry);
+        }
+    }
+    return static_cast<std::size_t>(most) + 1;
+}();
+using StockEntries = std::bitset<kStockEntries>;
+
 // Where a stock item stands in the shop.
 struct StockPlace {
     ShopStock stock = ShopStock::Equipment;
@@ -26,7 +39,8 @@ struct StockPlace {
 class Town {
 public:
     // `events`, when given, receives one line for each thing bought, sold, learned or trained.
-    // The shop sells `items`, which must outlive the town.
+    // The shop sells the entries of `items`, the content the career was given, which must outlive
+    // the town.
     Town(Character& hero, const ItemDatabase& items, std::vector<std::string>* events = nullptr);
 
     Character& hero() { return hero_; }
@@ -35,7 +49,13 @@ public:
 
     // --- The shop ---
 
-    // Buys the stock item; false when the money or the room is short.
+    // The item the shop sells at `place`, as the content has it (the empty item past the
+    // stock).
+    Item stockItem(StockPlace place) const;
+    // Every stock place of one shop page.
+    static std::vector<StockPlace> stockOf(ShopStock stock);
+
+    // Buys the stock item; false when the shop refused it (the money or the room is short).
     bool buy(StockPlace place);
     // Sells inventory slot `slot` at the shop's offer; false for an item worth nothing.
     bool sell(int slot);
@@ -55,7 +75,7 @@ public:
     bool learnSpell(int level, int column);
 
     // The shop entries (item-database numbers) bought so far.
-    const std::set<int>& bought() const { return bought_; }
+    const StockEntries& bought() const { return bought_; }
 
 private:
     void note(std::string line);
@@ -65,7 +85,7 @@ private:
     const ItemDatabase& items_;
     std::vector<std::string>* events_;
     ScriptedPrompt prompt_{{}, Unscripted::DefaultButton, Recording::Dropped};
-    std::set<int> bought_;
+    StockEntries bought_;
 };
 
 // The slot holding the first empty inventory place, or -1.

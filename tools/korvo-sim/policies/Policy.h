@@ -34,6 +34,7 @@ public:
 // A policy by its name on the command line.
 struct PolicyEntry {
     std::string_view name;
+    // What the policy does, as --help tells it: the one description of the policy.
     std::string_view summary;
     std::unique_ptr<Policy> (*make)();
 };
@@ -41,15 +42,5 @@ struct PolicyEntry {
 const std::vector<PolicyEntry>& policies();
 // The entry named `name`, or nullptr.
 const PolicyEntry* findPolicy(std::string_view name);
-
-// --- The choices the policies share, for their tests ---
-
-// How strong the hero is in a fight, as a policy judges equipment: the mean blow times the
-// accuracy, defence, magic defence and speed, weighted.
-double fightingScore(const Character& hero);
-// Whether putting on `item` (as if it lay in the inventory) would raise the score.
-double scoreGainOf(const Character& hero, const Item& item, const ItemDatabase& items);
-// The training a policy that spends on HP and Pow first, then Spd, takes next.
-Statistic nextFighterStep(const Character& hero);
 
 }  // namespace korvo::sim

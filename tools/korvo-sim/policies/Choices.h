@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "Climb.h"
+#include "battle/Battle.h"
+#include "model/Character.h"
+#include "model/ItemDatabase.h"
+
+// The judgements every policy shares: what an item is good for, how strong the hero is, which
+// group to fight, and what to drink in battle.
+namespace korvo::sim {
+
+bool isEquipment(const Item& item);
+// Medicine that restores HP, or MP; and medicine that cures blindness.
+bool heals(const Item& item);
+bool restoresMp(const Item& item);
+bool curesBlindness(const Item& item);
+
+int countCarried(const Character& hero, bool (*kind)(const Item&));
+// The inventory slot of the medicine of `kind` that restores the most, or -1.
+int bestMedicine(const Character& hero, bool (*kind)(const Item&), int Item::*amount);
+
+// How strong the hero is in a fight, as a policy judges equipment: the mean blow times the
+// accuracy, defence, magic defence and speed, weighted.
+double fightingScore(const Character& hero);
+// How much putting on `item` (as if it lay in the inventory) would raise the score.
+double scoreGainOf(const Character& hero, const Item& item, const ItemDatabase& items);
+// The training a policy that spends on HP and Pow first, then Spd, takes next.
+Statistic nextFighterStep(const Character& hero);
+
+// The Korvo group: the hardest whose latest fights were won at least `movePercent` % of the
+// time, with the next harder one tried now and then once the current one is won `tryPercent` %
+// of the time. The groups climb from the easiest: Ruffians, Fighters, Beasts, the Robots and on
+// (every entry), Warriors (the strongest entries).
+int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercent);
+
+// The mean damage a fire spell of `level` from `caster` does to `target`, before elements.
+double meanFireDamage(const Character& caster, const Character& target, int level);
+
+// Drinks the strongest healing item when hp is below a third; false when there is none.
+bool drinkWhenLow(Battle& battle);
+
+}  // namespace korvo::sim

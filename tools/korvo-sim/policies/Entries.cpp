@@ -1,0 +1,20 @@
+#include "PlainPolicy.h"
+
+namespace korvo::sim {
+
+const std::vector<PolicyEntry>& policies() {
+    static const std::vector<PolicyEntry> entries = {kPlainPolicy, kCarefulPolicy,
+                                                     kSpellcasterPolicy};
+    return entries;
+}
+
+const PolicyEntry* findPolicy(std::string_view name) {
+    for (const PolicyEntry& entry : policies()) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace korvo::sim
