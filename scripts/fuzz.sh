@@ -2,7 +2,8 @@
 # Builds the fuzz targets (the fuzz preset: clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60) from its checked-in corpus
 # in fuzz/corpus; with TARGETs, only those (item_file, opponent_file, savegame, data_build,
-# sim_replay, sim_career, names), one after another. The JSON targets run with the dictionary fuzz/json.dict. Prints the executions of every target and each finding with its input, and
+# sim_replay, sim_career, names), one after another. The JSON targets run with the dictionary
+# fuzz/json.dict. Prints the executions of every target and each finding with its input, and
 # copies each finding into the target's corpus, where the test suite replays it from then on:
 # commit it with the fix. Exits 1 when there was a finding.
 #
