@@ -188,13 +188,19 @@ struct HealCase {
 
 class HealWhenShort : public ::testing::TestWithParam<HealCase> {};
 
+// A hero of skill power `skill` with `hp` of 31 HP and `money`.
+Character hurt(int skill, int hp, int money) {
+    Character hero;
+    hero.pow = skill - 2;  // Spd 2, Mag 0
+    hero.maxHp = 31;
+    hero.hp = hp;
+    hero.money = money;
+    return hero;
+}
+
 TEST_P(HealWhenShort, OffersWhatTheMoneyBuys) {
     const HealCase& c = GetParam();
-    Character hero;
-    hero.pow = c.skill - 2;  // Spd 2, Mag 0
-    hero.maxHp = 31;
-    hero.hp = c.hp;
-    hero.money = c.money;
+    Character hero = hurt(c.skill, c.hp, c.money);
     ScriptedPrompt prompt(c.answers);
     const TownAnswer answer = buyCure(hero, Cure::HealHp, prompt, WhenShort::OfferWhatMoneyBuys);
     std::vector<std::pair<std::string, std::string>> boxes;
@@ -235,11 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Apothecary, HealWhenShort, ::testing::Values(
 // clang-format on
 
 TEST(Apothecary, WithoutTheOfferShortMoneyIsOnlyRefused) {
-    Character hero;
-    hero.pow = 48;
-    hero.maxHp = 31;
-    hero.hp = 1;
-    hero.money = 252;
+    Character hero = hurt(50, 1, 252);
     ScriptedPrompt prompt;
     EXPECT_EQ(buyCure(hero, Cure::HealHp, prompt).refusal, TownRefusal::NotEnoughMoney);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{kShort});

@@ -974,12 +974,11 @@ TEST_F(WholeVisit, HealHpWithTooLittleMoneyOffersWhatTheMoneyBuys) {
         keyWhereFocused(Qt::Key_Escape);
     });
     QString hpAfterEscape;
-    player.then("the apothecary after Escape", activeInFront<ApothecaryDialog>(),
-                [&](QWidget*) {
-                    hpAfterEscape = game.statusPanel()->statisticField(Statistic::Hp)->text() +
-                                    " $" + QString::number(game.hero()->money);
-                    keyWhereFocused(Qt::Key_Return);
-                });
+    player.then("the apothecary after Escape", activeInFront<ApothecaryDialog>(), [&](QWidget*) {
+        hpAfterEscape = game.statusPanel()->statisticField(Statistic::Hp)->text() + " $" +
+                        QString::number(game.hero()->money);
+        keyWhereFocused(Qt::Key_Return);
+    });
     answer("You don't have enough money.");  // Enter: Yes
     QString priceAfterwards;
     player.then(

@@ -44,9 +44,8 @@ bool saveConfirmed(const Character& hero, Prompt& prompt) {
     const std::string question = saveQuestion(hero);
     // Mended: a save of a hurt hero who could not pay the healing made a savegame that every
     // later fall went back to, for ever, without a word. A hurt hero's save asks first.
-    return question.empty() ||
-           prompt.askWithDefault(question, Buttons::YesNo, Icon::Question, Answer::No) ==
-               Answer::Yes;
+    return question.empty() || prompt.askWithDefault(question, Buttons::YesNo, Icon::Question,
+                                                     Answer::No) == Answer::Yes;
 }
 
 std::string wayBackText(const Character& saved) {
