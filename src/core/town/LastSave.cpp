@@ -42,8 +42,8 @@ std::string saveQuestion(const Character& hero) {
 
 bool saveConfirmed(const Character& hero, Prompt& prompt) {
     const std::string question = saveQuestion(hero);
-    // Mended: a save of a hurt hero who could not pay the healing made a savegame that every
-    // later fall went back to, for ever, without a word. A hurt hero's save asks first.
+    // Mended: a hurt hero was saved without a word, and a save too poor to heal became one that
+    // every later fall went back to, for ever. Saving a hurt hero asks first.
     return question.empty() || prompt.askWithDefault(question, Buttons::YesNo, Icon::Question,
                                                      Answer::No) == Answer::Yes;
 }
