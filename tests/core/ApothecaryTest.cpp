@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Prompt.h"
 #include "TestItems.h"
@@ -169,6 +172,91 @@ TEST(Apothecary, HealingFillsUpToTheEffectiveMaxima) {
     EXPECT_EQ(hero.hp, 20);
     EXPECT_EQ(hero.mp, 3);
     EXPECT_EQ(hero.money, 1000 - (18 * 5) / 4 - (3 * 2) / 2);
+}
+
+// "Heal HP" offered from the screen, which offers what the money buys when it falls short.
+// Columns: skill power, HP of 31 and money before, the answer to the offer, the boxes (text and
+// the line under it), then the HP, the money and the refusal after.
+struct HealCase {
+    const char* name;
+    int skill, hp, money;
+    std::vector<Answer> answers;
+    std::vector<std::pair<std::string, std::string>> boxes;
+    int hpAfter, moneyAfter;
+    TownRefusal refusal;
+};
+
+class HealWhenShort : public ::testing::TestWithParam<HealCase> {};
+
+// A hero of skill power `skill` with `hp` of 31 HP and `money`.
+Character hurt(int skill, int hp, int money) {
+    Character hero;
+    hero.pow = skill - 2;  // Spd 2, Mag 0
+    hero.maxHp = 31;
+    hero.hp = hp;
+    hero.money = money;
+    return hero;
+}
+
+TEST_P(HealWhenShort, OffersWhatTheMoneyBuys) {
+    const HealCase& c = GetParam();
+    Character hero = hurt(c.skill, c.hp, c.money);
+    ScriptedPrompt prompt(c.answers);
+    const TownAnswer answer = buyCure(hero, Cure::HealHp, prompt, WhenShort::OfferWhatMoneyBuys);
+    std::vector<std::pair<std::string, std::string>> boxes;
+    for (const ScriptedPrompt::Shown& box : prompt.shown()) {
+        boxes.emplace_back(box.text, box.detail);
+        EXPECT_EQ(box.preset, std::nullopt);  // Enter takes Yes
+    }
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(hero.hp, c.hpAfter);
+    EXPECT_EQ(hero.money, c.moneyAfter);
+    EXPECT_EQ(answer.refusal, c.refusal);
+    EXPECT_EQ(answer.isDone() ? answer.amount : 0, c.money - c.moneyAfter);
+    EXPECT_EQ(prompt.answersLeft(), 0u);
+}
+
+const std::string kShort = "You don't have enough money.";
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Apothecary, HealWhenShort, ::testing::Values(
+    // A full heal costs (30 x 50) / 4 = 375: the game's own purchase, nothing asked.
+    HealCase{"Affordable", 50, 1, 375, {}, {}, 31, 0, TownRefusal::None},
+    // 20 HP cost (20 x 50) / 4 = 250, 21 would cost 262.
+    HealCase{"Short", 50, 1, 252, {Answer::Yes},
+             {{kShort, "Heal 20 of the 30 HP you lack for 250?"}}, 21, 2, TownRefusal::None},
+    HealCase{"ShortDeclined", 50, 1, 252, {Answer::No},
+             {{kShort, "Heal 20 of the 30 HP you lack for 250?"}}, 1, 252, TownRefusal::Declined},
+    // 7 HP at 1.5 each come to 10.5, truncated to 10 as the full heal's price is.
+    HealCase{"TruncatedForThePlayer", 6, 1, 10, {Answer::Yes},
+             {{kShort, "Heal 7 of the 30 HP you lack for 10?"}}, 8, 0, TownRefusal::None},
+    // 1 HP costs 12: 5 still buys one.
+    HealCase{"LessThanOneHpCosts", 50, 1, 5, {Answer::Yes},
+             {{kShort, "Heal 1 of the 30 HP you lack for 5?"}}, 2, 0, TownRefusal::None},
+    HealCase{"NeverMoreThanFull", 50, 30, 5, {Answer::Yes},
+             {{kShort, "Heal 1 of the 1 HP you lack for 5?"}}, 31, 0, TownRefusal::None},
+    HealCase{"NoMoney", 50, 1, 0, {}, {{kShort, ""}}, 1, 0, TownRefusal::NotEnoughMoney},
+    HealCase{"FullHp", 50, 31, 0, {}, {{"Your HP is already full.", ""}}, 31, 0,
+             TownRefusal::NothingToMend}),
+    [](const ::testing::TestParamInfo<HealCase>& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(Apothecary, WithoutTheOfferShortMoneyIsOnlyRefused) {
+    Character hero = hurt(50, 1, 252);
+    ScriptedPrompt prompt;
+    EXPECT_EQ(buyCure(hero, Cure::HealHp, prompt).refusal, TownRefusal::NotEnoughMoney);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kShort});
+    EXPECT_EQ(hero.hp, 1);
+    EXPECT_EQ(hero.money, 252);
+}
+
+TEST(Apothecary, OtherServicesOfferNothingWhenShort) {
+    Character hero = patient();
+    hero.ailments = Ailment::Poison;
+    hero.money = 14;
+    ScriptedPrompt prompt;
+    EXPECT_EQ(buyCure(hero, Cure::CureToxins, prompt, WhenShort::OfferWhatMoneyBuys).refusal,
+              TownRefusal::NotEnoughMoney);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kShort});
 }
 
 }  // namespace

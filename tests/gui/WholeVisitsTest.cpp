@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -933,6 +934,149 @@ TEST_F(WholeVisit, EnterOnTheSpellsButtonOpensTheSpells) {
 
     play(1);
     EXPECT_TRUE(spellsOpened);
+}
+
+// Ann, saved with 1 of 31 HP, skill power 50 and 252 money: a full heal costs 375.
+void saveHurtPoorAnn(const std::filesystem::path& folder) {
+    Character ann;
+    ann.name = "Ann";
+    ann.maxHp = 31;
+    ann.hp = 1;
+    ann.pow = 48;
+    ann.money = 252;
+    ASSERT_EQ(saveHero(ann, folder), SaveResult::Saved);
+}
+
+// What a box showed: its second line and whether Enter takes Yes.
+struct Offer {
+    QString detail;
+    bool yesIsDefault = false;
+};
+
+Offer offerOf(QWidget* front) {
+    auto* box = static_cast<QMessageBox*>(front);
+    return {box->informativeText(), box->defaultButton() == box->button(QMessageBox::Yes)};
+}
+
+// Heal HP with too little money offers, under the refusal, what the money buys: Escape takes
+// nothing, Enter heals.
+TEST_F(WholeVisit, HealHpWithTooLittleMoneyOffersWhatTheMoneyBuys) {
+    saveHurtPoorAnn(folder.path());
+    chooseWhereFocused(player, game, MainMenuDialog::Apothecary, Qt::Key_H);
+    player.then("the apothecary", activeInFront<ApothecaryDialog>(), [](QWidget* front) {
+        ASSERT_TRUE(
+            test::tabTo(front, static_cast<ApothecaryDialog*>(front)->cureButton(Cure::HealHp)));
+        keyWhereFocused(Qt::Key_Return);
+    });
+    Offer offer;
+    player.then("the offer", activeBoxSays("You don't have enough money."), [&](QWidget* front) {
+        offer = offerOf(front);
+        keyWhereFocused(Qt::Key_Escape);
+    });
+    QString hpAfterEscape;
+    player.then("the apothecary after Escape", activeInFront<ApothecaryDialog>(), [&](QWidget*) {
+        hpAfterEscape = game.statusPanel()->statisticField(Statistic::Hp)->text() + " $" +
+                        QString::number(game.hero()->money);
+        keyWhereFocused(Qt::Key_Return);
+    });
+    answer("You don't have enough money.");  // Enter: Yes
+    QString priceAfterwards;
+    player.then(
+        "healed",
+        [this](QWidget* front) {
+            return activeInFront<ApothecaryDialog>()(front) && game.hero()->hp > 1;
+        },
+        [&](QWidget* front) {
+            priceAfterwards =
+                static_cast<ApothecaryDialog*>(front)->cureButton(Cure::HealHp)->text();
+            keyWhereFocused(Qt::Key_Escape);
+        });
+    exitWithoutSaving();
+
+    play(1);
+    EXPECT_EQ(offer.detail, "Heal 20 of the 30 HP you lack for 250?");
+    EXPECT_TRUE(offer.yesIsDefault);
+    EXPECT_EQ(hpAfterEscape, "1/31 $252");
+    EXPECT_EQ(game.hero()->hp, 21);
+    EXPECT_EQ(game.hero()->money, 2);
+    EXPECT_EQ(priceAfterwards, "125");  // (10 x 50) / 4
+    EXPECT_EQ(player.boxes(), (QStringList{"You don't have enough money.",
+                                           "You don't have enough money.", "Save your game?"}));
+}
+
+// Save of a hurt hero asks first, No by default: Escape and Enter save nothing and say nothing
+// more; Y saves.
+TEST_F(WholeVisit, SavingAHurtHeroAsksFirstAndOnlyYesSaves) {
+    saveHurtPoorAnn(folder.path());
+    const std::optional<Bytes> before = savegame();
+    const QString question =
+        "A fall in the Korvo brings you back to this save, with 1 of 31 HP. A full heal at the "
+        "apothecary costs 375; you have 252 money.\n\nSave anyway?";
+    // Ann earns a point in town, so a save would change the file.
+    player.then("the main menu", menuHasTheKeyboard(game),
+                [this](QWidget*) { game.hero()->points = 41; });
+    std::vector<Offer> asked;
+    std::vector<bool> savedAfter;
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Y}) {
+        chooseWhereFocused(player, game, MainMenuDialog::Save, Qt::Key_V);
+        player.then("Save anyway?", activeBoxSays(question), [&asked, key](QWidget* front) {
+            asked.push_back(offerOf(front));
+            keyWhereFocused(key);
+        });
+        if (key == Qt::Key_Y) {
+            player.then("saved", activeBoxSays("Your game has been saved."),
+                        [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+        }
+        player.then("the menu again", menuHasTheKeyboard(game),
+                    [&, this](QWidget*) { savedAfter.push_back(savegame() != before); });
+    }
+    exitWithoutSaving();
+
+    play(1);
+    ASSERT_EQ(asked.size(), 3u);
+    for (const Offer& box : asked) {
+        EXPECT_FALSE(box.yesIsDefault);
+    }
+    EXPECT_EQ(savedAfter, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(savedAnn().points, 41);
+    EXPECT_EQ(player.boxes(), (QStringList{question, question, question,
+                                           "Your game has been saved.", "Save your game?"}));
+}
+
+// Ann's last save comes back with 1 of 31 HP and 10 money, short of the 15 a full heal costs:
+// the window after the fall says the way back, and she goes on from that save.
+TEST_F(WholeVisit, AfterAFallFromASaveInDangerTheWindowSaysTheWayBack) {
+    Character ann;
+    ann.name = "Ann";
+    ann.maxHp = 31;
+    ann.hp = 1;
+    ann.money = 10;
+    ASSERT_EQ(saveHero(ann, folder.path()), SaveResult::Saved);
+    choose(MainMenuDialog::Korvo, 'K');
+    chooseRuffians();
+    answer("You have been defeated.");
+    QString message;
+    bool messageFits = false;
+    player.then("the window after the fall", activeInFront<FallenDialog>(), [&](QWidget* front) {
+        QLabel* label = static_cast<FallenDialog*>(front)->message();
+        message = label->text();
+        messageFits = label->height() >= label->heightForWidth(label->width());
+        keyWhereFocused(Qt::Key_Return);
+    });
+    QString hpAfterwards;
+    player.then("the main menu after the fall", onMainMenu(), [&](QWidget*) {
+        hpAfterwards = game.statusPanel()->statisticField(Statistic::Hp)->text();
+    });
+    exitWithoutSaving();
+
+    play(22);
+    EXPECT_EQ(message,
+              "Ann has fallen in the Korvo.\n\nEverything since the last save is lost. The "
+              "savegame is untouched.\n\nThe last save has 1 of 31 HP and 10 money, less than the "
+              "15 a full heal costs. Sell equipment or spoils at the shop, and heal what your "
+              "money buys at the apothecary.");
+    EXPECT_TRUE(messageFits);
+    EXPECT_EQ(hpAfterwards, "1/31");
 }
 
 }  // namespace

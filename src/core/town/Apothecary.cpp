@@ -63,15 +63,52 @@ std::string_view nothingToMend(const Character& hero, Cure cure) {
     return {};
 }
 
-TownAnswer buyCure(Character& hero, Cure cure, Prompt& prompt) {
+PartialHeal partialHealOffer(const Character& hero) {
+    const long long skill = hero.skillPower();
+    const long long missing = static_cast<long long>(hero.effectiveMaxHp()) - hero.hp;
+    if (missing <= 0 || skill <= 0 || hero.money <= 0 ||
+        hero.money >= curePrice(hero, Cure::HealHp)) {
+        return {};
+    }
+    // (hp x skill) / 4 <= money  is  hp x skill <= 4 x money + 3.
+    const long long bought = std::clamp((4LL * hero.money + 3) / skill, 1LL, missing);
+    const long long price = std::min<long long>(hero.money, (bought * skill) / 4);
+    return {static_cast<int>(bought), static_cast<int>(price)};
+}
+
+std::string partialHealQuestion(const Character& hero, const PartialHeal& offer) {
+    return "Heal " + std::to_string(offer.hp) + " of the " +
+           std::to_string(hero.effectiveMaxHp() - hero.hp) + " HP you lack for " +
+           std::to_string(offer.price) + "?";
+}
+
+TownAnswer partialHeal(Character& hero, Prompt& prompt) {
+    const PartialHeal offer = partialHealOffer(hero);
+    if (offer.hp == 0) {
+        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney, kNotEnoughMoneyText));
+    }
+    if (prompt.askWithDetail(kNotEnoughMoneyText, partialHealQuestion(hero, offer), Buttons::YesNo,
+                             Icon::Question) != Answer::Yes) {
+        return TownAnswer::refused(TownRefusal::Declined);
+    }
+    hero.spendMoney(offer.price);
+    hero.addHp(offer.hp);
+    return TownAnswer::done(offer.price);
+}
+
+TownAnswer buyCure(Character& hero, Cure cure, Prompt& prompt, WhenShort whenShort) {
     // Mended: a service with nothing to mend took the click without a word.
     if (const std::string_view why = nothingToMend(hero, cure); !why.empty()) {
         return tell(prompt, TownAnswer::refused(TownRefusal::NothingToMend, why));
     }
     const int price = curePrice(hero, cure);
     if (!hero.spendMoney(price)) {
-        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney,
-                                                "You don't have enough money."));
+        // Mended: a hurt hero whose money fell short of the full heal could buy no HP at all, and
+        // a hero saved so could fall back to that save for ever. The money buys what it can.
+        if (cure == Cure::HealHp && whenShort == WhenShort::OfferWhatMoneyBuys) {
+            return partialHeal(hero, prompt);
+        }
+        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney, kNotEnoughMoneyText));
     }
     switch (cure) {
         case Cure::HealHp:

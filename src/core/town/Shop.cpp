@@ -45,8 +45,7 @@ TownAnswer offerPurchase(Character& hero, const Item& item, Prompt& prompt) {
         return TownAnswer::refused(TownRefusal::Declined);
     }
     if (hero.money < cost) {
-        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney,
-                                                "You don't have enough money."));
+        return tell(prompt, TownAnswer::refused(TownRefusal::NotEnoughMoney, kNotEnoughMoneyText));
     }
     if (!hero.addToInventory(item)) {
         // Mended: a purchase that found no room was refused without a word.

@@ -9,6 +9,9 @@
 // battle's CommandResult.
 namespace korvo {
 
+// The shop's and the apothecary's refusal when the money does not reach the price.
+inline constexpr std::string_view kNotEnoughMoneyText = "You don't have enough money.";
+
 // Why a town action did not happen.
 enum class TownRefusal {
     None,
@@ -18,7 +21,7 @@ enum class TownRefusal {
     AlreadyLearned,   // the ability or spell is known already; nothing was asked
     WorthNothing,     // the shop does not buy an item of price 0; nothing was asked
     CannotUse,        // kCannotUseText: the item cannot be used or put on here
-    NotEnoughMoney,   // "You don't have enough money."
+    NotEnoughMoney,   // kNotEnoughMoneyText
     NothingToMend,    // the apothecary's service would mend nothing (nothingToMend says why)
     NotEnoughPoints,  // "You need N points to ..."
     NotEnoughMp,      // kNotEnoughMpText

@@ -9,7 +9,8 @@
 
 namespace korvo::gui {
 
-FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* parent)
+FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* parent,
+                           const QString& wayBack)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       message_(new QLabel(this)),
       lastSave_(new QPushButton(tr("&Continue from last save"), this)),
@@ -22,8 +23,12 @@ FallenDialog::FallenDialog(const QString& heroName, bool hasSavegame, QWidget* p
     const QString lost = hasSavegame ? tr("Everything since the last save is lost. The savegame is "
                                           "untouched.")
                                      : tr("%1 was never saved, so the hero is lost.").arg(heroName);
-    message_->setText(tr("%1 has fallen in the Korvo.").arg(heroName) + QStringLiteral("\n\n") +
-                      lost);
+    QString text = tr("%1 has fallen in the Korvo.").arg(heroName) + QStringLiteral("\n\n") + lost;
+    // The way back from a last save in danger, when there is one.
+    if (!wayBack.isEmpty()) {
+        text += QStringLiteral("\n\n") + wayBack;
+    }
+    message_->setText(text);
     message_->setTextFormat(Qt::PlainText);  // the hero's name is no markup
     message_->setWordWrap(true);
     // Mended: in a window of fixed size a wrapped text was given the height of one width and

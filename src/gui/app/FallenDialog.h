@@ -16,8 +16,10 @@ class FallenDialog final : public QDialog {
 public:
     enum class Choice { LastSave, AnotherHero, Quit };
 
-    // "Continue from the last save" is offered only when the hero has a savegame.
-    FallenDialog(const QString& heroName, bool hasSavegame, QWidget* parent = nullptr);
+    // "Continue from the last save" is offered only when the hero has a savegame. `wayBack`, when
+    // not empty, follows the message: how to get on from a last save that comes back in danger.
+    FallenDialog(const QString& heroName, bool hasSavegame, QWidget* parent = nullptr,
+                 const QString& wayBack = {});
 
     Choice choice() const { return choice_; }
     QLabel* message() const { return message_; }

@@ -20,6 +20,7 @@
 #include "town/AbilitiesDialog.h"
 #include "town/ApothecaryDialog.h"
 #include "town/HeroPanelClicks.h"
+#include "town/LastSave.h"
 #include "town/ShopDialog.h"
 #include "ui/ChoiceKeys.h"
 #include "ui/Placement.h"
@@ -133,7 +134,8 @@ void GameApp::afterFall() {
     // The fallen hero is lost back to the last save; the savegame was not touched.
     for (;;) {
         const std::string name = hero_->name;
-        FallenDialog fallen(toQString(name), savegames_.exists(name), menu_.get());
+        FallenDialog fallen(toQString(name), savegames_.exists(name), menu_.get(),
+                            toQString(wayBackFromLastSave(name)));
         fallen.exec();
         switch (fallen.choice()) {
             case FallenDialog::Choice::LastSave:
@@ -156,6 +158,12 @@ void GameApp::afterFall() {
         menu_->activateWindow();
         return;
     }
+}
+
+std::string GameApp::wayBackFromLastSave(const std::string& name) const {
+    Character saved;
+    saved.name = name;
+    return loadHero(saved, gameFolder_) == LoadResult::Loaded ? wayBackText(saved) : std::string();
 }
 
 void GameApp::carryOut(int choice) {
@@ -191,7 +199,9 @@ void GameApp::carryOut(int choice) {
             ApothecaryDialog(*session_, menu_.get()).exec();
             break;
         case MainMenuDialog::Save:
-            saveGame();
+            if (saveConfirmed(*hero_, prompt_)) {
+                saveGame();
+            }
             break;
         default:
             requestExit();

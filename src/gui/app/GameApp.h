@@ -58,6 +58,9 @@ private:
     void loadHeroNamed(const std::string& name);
     // The window after a fall: the last save again, another hero, or the end of the run.
     void afterFall();
+    // What the window after a fall says about the way back from the hero's last save, when that
+    // save comes back hurt and too poor for a full heal; empty otherwise.
+    std::string wayBackFromLastSave(const std::string& name) const;
     void carryOut(int choice);
     // Before the first battle, while no clock was ever chosen: asks for one and keeps it. False
     // when the player closed the question without choosing.

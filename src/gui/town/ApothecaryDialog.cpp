@@ -26,7 +26,7 @@ ApothecaryDialog::ApothecaryDialog(Session& session, QWidget* parent)
         grid->addWidget(label, row, 0);
         grid->addWidget(buttons_[row], row, 1);
         connect(buttons_[row], &QPushButton::clicked, this, [this, cure] {
-            buyCure(session_.hero, cure, session_.prompt);
+            buyCure(session_.hero, cure, session_.prompt, WhenShort::OfferWhatMoneyBuys);
             session_.refreshHero();
             showPrices();
         });

@@ -11,7 +11,8 @@ namespace korvo::gui {
 
 struct Session;
 
-// Five services, each on a button captioned with its price; a click buys at once.
+// Five services, each on a button captioned with its price; a click buys at once. "Heal HP" with
+// too little money offers what the money buys.
 class ApothecaryDialog final : public QDialog {
     Q_OBJECT
 
