@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Career.h"
+#include "CareerReport.h"
 #include "Choices.h"
 #include "Jobs.h"
 #include "JsonReaders.h"
@@ -22,6 +24,7 @@
 #include "battle/BattleScreen.h"
 #include "data/ItemFile.h"
 #include "data/OpponentDatabase.h"
+#include "town/Apothecary.h"
 #include "town/Shop.h"
 
 namespace korvo {
@@ -440,6 +443,35 @@ TEST(CareerTown, CountsOnlyWhatTheGameDid) {
     EXPECT_EQ(town.bought(), sim::StockEntries().set(3));
 }
 
+// The town counts what its actions took, as their answers say: the shop's price, the points of
+// a step and of a lesson, the apothecary's price (for a partial heal, what the money bought). A
+// sale, a refusal and a lesson known already take nothing.
+TEST(CareerTown, CountsWhatItsActionsTook) {
+    const ItemDatabase database(townItems());
+    Character hero;  // 50 $, 40 points, HP 5
+    hero.hp = 1;
+    hero.abilities[static_cast<std::size_t>(abilityIndex(Ability::Sense))] = 1;
+    sim::Town town(hero, database);
+
+    EXPECT_TRUE(town.buy({ShopStock::Healing, 0}));  // 6 $
+    EXPECT_TRUE(town.sell(0));
+    EXPECT_TRUE(town.train(Statistic::Hp));  // 0 points
+    EXPECT_TRUE(town.train(Statistic::Hp));  // 1 point
+    EXPECT_TRUE(town.learn(Ability::Sense));
+    EXPECT_TRUE(town.learn(Ability::Steal));  // 20 points
+    EXPECT_FALSE(town.learn(Ability::Chemist));
+    EXPECT_EQ(town.moneySpent(), 6);
+    EXPECT_EQ(town.pointsSpent(), 21);
+
+    hero.money = curePrice(hero, Cure::HealHp) - 1;
+    EXPECT_FALSE(town.cure(Cure::HealHp));
+    const PartialHeal offer = partialHealOffer(hero);
+    ASSERT_GT(offer.price, 0);
+    EXPECT_TRUE(town.cure(Cure::HealHp, WhenShort::OfferWhatMoneyBuys));
+    EXPECT_EQ(town.moneySpent(), 6 + offer.price);
+    EXPECT_EQ(town.pointsSpent(), 21);
+}
+
 // ---- Whole careers ----
 
 // Every purchase, training and battle of three fights against harmless rats, each line checked
@@ -580,6 +612,40 @@ TEST(Career, HostileContentEndsEveryPolicy) {
             sim::playCareer(*policy, opponents, database, {.battles = 60}, random);
         EXPECT_GT(record.battles, 0) << entry.name;
     }
+}
+
+// ---- The report ----
+
+// What the town took is summed over stretches of 100 battles, the last one shorter: careers of
+// 250 battles give 1-100, 101-200 and 201-250, each the median over the careers. Career c
+// spends c + 1 money and 100 times that in points every 10 battles; career 2 is stuck after
+// battle 120 and takes nothing after its last sample.
+TEST(CareerReport, SumsWhatEachStretchTook) {
+    sim::CareerRuns runs;
+    runs.samples = 25;
+    runs.records.resize(3);
+    runs.sampled.resize(75);
+    for (int career = 0; career < 3; ++career) {
+        for (int i = 0; i < runs.samples; ++i) {
+            const int fought = career == 2 ? std::min(i, 11) : i;
+            sim::CareerSample& sample = runs.sampled[static_cast<std::size_t>(i * 3 + career)];
+            sample.moneySpent = (career + 1) * (fought + 1);
+            sample.pointsSpent = 100 * sample.moneySpent;
+        }
+    }
+    // Stretch by stretch: careers 0, 1 and 2 took 10, 20, 30; then 10, 20, 6; then 5, 10, 0.
+    const sim::CareerSummary summary = sim::summarise("plain", 250, 1, runs);
+    EXPECT_EQ(summary.stretchEnds, (std::vector<int>{100, 200, 250}));
+    EXPECT_EQ(summary.medianMoneySpent, (std::vector<int>{20, 10, 5}));
+    EXPECT_EQ(summary.medianPointsSpent, (std::vector<int>{2000, 1000, 500}));
+
+    const json::Json report = sim::careerJson(summary);
+    EXPECT_EQ(report["spent"][2],
+              json::Json({{"from", 201}, {"to", 250}, {"money", 5}, {"points", 500}}));
+    std::ostringstream table;
+    sim::printCareerTable(summary, ItemDatabase(townItems()), table);
+    EXPECT_NE(table.str().find("\n101-200       10            1000\n"), std::string::npos)
+        << table.str();
 }
 
 // ---- The command ----

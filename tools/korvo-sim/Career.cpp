@@ -1,5 +1,7 @@
 #include "Career.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "CommandLineTool.h"
@@ -56,6 +58,10 @@ std::string battleLine(int battle, int group, const Character& opponent, bool wo
     return "battle " + std::to_string(battle) + ": " +
            std::string(OPPONENT_GROUP_NAMES[static_cast<std::size_t>(group)]) + ", " +
            tool::printable(opponent.name) + (won ? ", won" : ", not won") + (fell ? ", fell" : "");
+}
+
+int atMostIntMax(std::int64_t value) {
+    return static_cast<int>(std::min<std::int64_t>(value, INT_MAX));
 }
 
 void noteMilestones(CareerRecord& record, const Climb& climb, int group, int battle) {
@@ -131,6 +137,8 @@ CareerRecord playCareer(Policy& policy, const OpponentRoster& opponents, const I
         if ((battle + 1) % kSampleEvery == 0) {
             sample.money = hero.money;
             sample.points = hero.points;
+            sample.moneySpent = atMostIntMax(town.moneySpent());
+            sample.pointsSpent = atMostIntMax(town.pointsSpent());
             for (int g = 0; g < kClimbGroups; ++g) {
                 const int fights = climb.recentFights(g);
                 sample.winRates[static_cast<std::size_t>(g)] =

@@ -24,11 +24,17 @@ inline constexpr int kStuckReloads = 50;
 inline constexpr std::array<int, 2> kMilestonePercents = {50, 80};
 // Money and points are noted after every so many battles.
 inline constexpr int kSampleEvery = 10;
+// The report sums what was spent over stretches of this many battles.
+inline constexpr int kStretchBattles = 100;
 
 // A career after battle kSampleEvery, 2 * kSampleEvery, ...
 struct CareerSample {
     int money = 0;
     int points = 0;  // unspent
+    // What the town took so far, as Town counts it (a fall does not give it back); at most
+    // INT_MAX.
+    int moneySpent = 0;
+    int pointsSpent = 0;
     // Each group's running win rate in percent (0 before its first fight).
     std::array<std::uint8_t, kClimbGroups> winRates{};
 

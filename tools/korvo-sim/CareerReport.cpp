@@ -65,6 +65,30 @@ std::string itemNames(const ItemDatabase& items, const std::vector<int>& entries
     return names.empty() ? "none" : names;
 }
 
+// The median over the careers of what each spent between samples `from` (exclusive; -1 for the
+// start) and `to`.
+int medianSpent(const CareerRuns& runs, int CareerSample::*spent, int from, int to) {
+    std::vector<int> stretch(runs.records.size());
+    for (std::size_t career = 0; career < stretch.size(); ++career) {
+        const int before =
+            from < 0 ? 0 : runs.sample(career, static_cast<std::size_t>(from)).*spent;
+        stretch[career] = runs.sample(career, static_cast<std::size_t>(to)).*spent - before;
+    }
+    std::sort(stretch.begin(), stretch.end());
+    return atShare(stretch, 0.5);
+}
+
+void summariseSpending(CareerSummary& summary, const CareerRuns& runs) {
+    constexpr int kSamplesPerStretch = kStretchBattles / kSampleEvery;
+    for (int from = -1; from + 1 < runs.samples; from += kSamplesPerStretch) {
+        const int to = std::min(from + kSamplesPerStretch, runs.samples - 1);
+        summary.stretchEnds.push_back((to + 1) * kSampleEvery);
+        summary.medianMoneySpent.push_back(medianSpent(runs, &CareerSample::moneySpent, from, to));
+        summary.medianPointsSpent.push_back(
+            medianSpent(runs, &CareerSample::pointsSpent, from, to));
+    }
+}
+
 }  // namespace
 
 double CareerSummary::hoursFor(double fought) const {
@@ -144,6 +168,7 @@ CareerSummary summarise(const std::string& policy, int battles, std::uint32_t se
                                                static_cast<double>(atShare(rates[g], 0.9))});
         }
     }
+    summariseSpending(summary, runs);
     for (const auto& page : SHOP_STOCK) {
         for (const int entry : page) {
             (bought.test(static_cast<std::size_t>(entry)) ? summary.boughtEntries
@@ -195,6 +220,15 @@ void printCareerTable(const CareerSummary& summary, const ItemDatabase& items, s
         out << std::setw(10) << summary.sampledAt[i] << std::setw(12) << summary.medianMoney[i]
             << summary.medianPoints[i] << '\n';
     }
+    out << "\n"
+        << std::setw(14) << "battles" << std::setw(14) << "money spent"
+        << "points spent (median of each stretch)\n";
+    for (std::size_t i = 0; i < summary.stretchEnds.size(); ++i) {
+        const int first = i == 0 ? 1 : summary.stretchEnds[i - 1] + 1;
+        out << std::setw(14)
+            << (std::to_string(first) + "-" + std::to_string(summary.stretchEnds[i]))
+            << std::setw(14) << summary.medianMoneySpent[i] << summary.medianPointsSpent[i] << '\n';
+    }
     out << std::right << "\nbought from the shop: " << itemNames(items, summary.boughtEntries)
         << '\n'
         << "never bought: " << itemNames(items, summary.unboughtEntries) << '\n'
@@ -229,6 +263,13 @@ json::Json careerJson(const CareerSummary& summary) {
                             {"money", summary.medianMoney[i]},
                             {"points", summary.medianPoints[i]}});
     }
+    Json spent = Json::array();
+    for (std::size_t i = 0; i < summary.stretchEnds.size(); ++i) {
+        spent.push_back({{"from", i == 0 ? 1 : summary.stretchEnds[i - 1] + 1},
+                         {"to", summary.stretchEnds[i]},
+                         {"money", summary.medianMoneySpent[i]},
+                         {"points", summary.medianPointsSpent[i]}});
+    }
     return {{"policy", summary.policy},
             {"careers", summary.careers},
             {"battles", summary.battles},
@@ -244,6 +285,7 @@ json::Json careerJson(const CareerSummary& summary) {
             {"hours", summary.hoursFor(summary.battles)},
             {"groups", groups},
             {"overTime", overTime},
+            {"spent", spent},
             {"bought", summary.boughtEntries},
             {"neverBought", summary.unboughtEntries}};
 }

@@ -43,9 +43,15 @@ struct CareerSummary {
     Spread firstVictory;   // the battle of the first victory
     int medianWinsOfFirstTen = 0;
     std::array<GroupSummary, kClimbGroups> groups;
-    std::vector<int> sampledAt;      // battle numbers
-    std::vector<int> medianMoney;    // at those battles
-    std::vector<int> medianPoints;   // unspent, at those battles
+    std::vector<int> sampledAt;     // battle numbers
+    std::vector<int> medianMoney;   // at those battles
+    std::vector<int> medianPoints;  // unspent, at those battles
+    // Each stretch of kStretchBattles battles up to the last sample (the last may be shorter):
+    // its last battle, and the median over the careers of the money and the points the town
+    // took in it.
+    std::vector<int> stretchEnds;
+    std::vector<int> medianMoneySpent;
+    std::vector<int> medianPointsSpent;
     std::vector<int> boughtEntries;  // shop entries some career bought
     std::vector<int> unboughtEntries;
     // The running win rate per group against battles, for the picture: for every sampled

@@ -51,6 +51,7 @@ bool Town::buy(StockPlace place) {
     }
     bought_.set(static_cast<std::size_t>(
         SHOP_STOCK[static_cast<std::size_t>(place.stock)][static_cast<std::size_t>(place.button)]));
+    moneySpent_ += answer.amount;
     note("buy " + item.displayName() + " for " + std::to_string(answer.amount));
     return true;
 }
@@ -89,11 +90,12 @@ bool Town::buyAndUse(StockPlace place) {
     return false;
 }
 
-bool Town::cure(Cure cure) {
-    const TownAnswer answer = buyCure(hero_, cure, prompt_);
+bool Town::cure(Cure cure, WhenShort whenShort) {
+    const TownAnswer answer = buyCure(hero_, cure, prompt_, whenShort);
     if (!answer.isDone()) {
         return false;
     }
+    moneySpent_ += answer.amount;
     note(std::string(CURE_LABELS[static_cast<std::size_t>(cure)]) + " for " +
          std::to_string(answer.amount));
     return true;
@@ -104,6 +106,7 @@ bool Town::train(Statistic statistic) {
     if (!answer.isDone()) {
         return false;
     }
+    pointsSpent_ += answer.amount;
     note("train " + std::string(statisticLabel(statistic)) + " for " +
          std::to_string(answer.amount));
     return true;
@@ -117,6 +120,7 @@ bool Town::learnt(const TownAnswer& answer, std::string_view name) {
     if (!answer.isDone()) {
         return false;
     }
+    pointsSpent_ += answer.amount;
     note("learn " + std::string(name));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,8 @@ public:
 
     // --- The apothecary ---
 
-    bool cure(Cure cure);
+    // `whenShort` says what "Heal HP" does when the money is short of the full heal.
+    bool cure(Cure cure, WhenShort whenShort = WhenShort::Refuse);
 
     // --- Points ---
 
@@ -76,6 +78,10 @@ public:
 
     // The shop entries (item-database numbers) bought so far.
     const StockEntries& bought() const { return bought_; }
+    // What the town's actions took so far, as their answers said: money for purchases and the
+    // apothecary, points for training and learning.
+    std::int64_t moneySpent() const { return moneySpent_; }
+    std::int64_t pointsSpent() const { return pointsSpent_; }
 
 private:
     void note(std::string line);
@@ -86,6 +92,8 @@ private:
     std::vector<std::string>* events_;
     ScriptedPrompt prompt_{{}, Unscripted::DefaultButton, Recording::Dropped};
     StockEntries bought_;
+    std::int64_t moneySpent_ = 0;
+    std::int64_t pointsSpent_ = 0;
 };
 
 // The slot holding the first empty inventory place, or -1.

@@ -58,12 +58,14 @@ Replays and simulates the game's battles without a window.
       group's latest 20 fights first reached 50 % and 80 % (10th percentile, median and 90th
       percentile over the careers), the time a player would take (battles times the mean
       battle at 100 ms a tick, plus 30 s a visit), the falls (reloads) and the battles they
-      undid, the median money and unspent points over time, and the shop's items that some
-      career bought and that none did. --json prints the same as JSON; --plot draws each
+      undid, the median money and unspent points over time, the median money and points
+      spent in each stretch of 100 battles (in the shop, at the apothecary, on training and
+      lessons; what a fall undid still counts), and the shop's items that some career bought
+      and that none did. --json prints the same as JSON; --plot draws each
       group's win rate against battles (median and 10-90 % band) into FILE.svg. Career i
       plays from a seed made of S (default 1) and i, so the result does not depend on J
       (1 to 256, never more than N; default 1), the number of careers played side by side.
-      The careers share one copy of OPP.DAT; each keeps about 140 bytes of results, and 16
+      The careers share one copy of OPP.DAT; each keeps about 140 bytes of results, and 24
       more for every 10 battles (1,000,000 careers of 10 battles: about 200 MB in all).
   korvo-sim --help
       Prints this text.
