@@ -155,6 +155,13 @@ TEST(CareerPolicies, ClimbToTheHardestGroupWonOftenEnough) {
         {"plain",   {{20, 20}, {20, 20}, {20, 20}},          21, 4},  // after the Beasts, the
         {"plain",   {{20, 20}, {20, 20}, {20, 20}, {}, {20, 20}}, 21, 3},  // Robots, then the
         {"plain",   {{20, 20}, {20, 20}, {20, 20}, {20, 20}, {20, 20}}, 7, 3},  // Warriors
+        {"reckless", {},                       0, 0},  // the reckless start low too,
+        {"reckless", {{10, 20}},              20, 1},  // but won half the time is beaten:
+        {"reckless", {{10, 20}},              23, 1},  // the next group, every fight,
+        {"reckless", {{9, 20}},               21, 0},
+        {"reckless", {{20, 20}, {2, 20}},     24, 1},  // never back to a beaten one
+        {"reckless", {{20, 20}, {10, 20}, {10, 20}, {}, {10, 20}}, 21, 3},
+        {"reckless", {{20, 20}, {20, 20}, {20, 20}, {10, 20}, {10, 20}}, 21, 3},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -212,6 +219,8 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf)
         {"careful",    15, true,  false, false},
         {"careful",    15, false, false, false},
         {"spellcaster", 9, true,  true,  false},
+        {"attacker",    9, true,  false, false},  // the attacker only attacks
+        {"caster",      9, true,  true,  false},  // no Magic yet: as plain
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -237,6 +246,57 @@ TEST(CareerPolicies, InBattleDrinkBelowAThirdAndTheCarefulDrinkOrParryBelowHalf)
         EXPECT_EQ(battle.hero().inventory[0].isEmpty(), !c.poultice || c.drinks) << what;
         EXPECT_EQ(battle.heroSide().parrying(), c.parries) << what;
         EXPECT_EQ(battle.opponent().hp < 50, !c.drinks && !c.parries) << what;
+    }
+}
+
+// Each player's habits in town, read from its events: over 30 battles of a new hero against
+// harmless rats, or in one visit of a hero with 1 HP of 30 and too little money for the
+// apothecary's full heal. Columns: the policy, whether hurt; beginnings some line must have, and
+// beginnings no line may have.
+TEST(CareerPolicies, EachPlayerKeepsItsHabitsInTown) {
+    struct Case {
+        const char* policy;
+        bool hurt;
+        std::vector<std::string> some, none;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"plain",    true,  {"buy Herb Poultice", "use Herb Poultice"}, {"Heal HP"}},
+        {"thrifty",  true,  {"Heal HP for 10"},   {"use Herb Poultice"}},  // all the money buys
+        {"plain",    false, {"buy Kitchen Knife", "learn Use Shield"},  {"learn Magic"}},
+        {"hoarder",  false, {"sell Tin", "train Pow", "buy Herb Poultice"},
+                            {"buy Kitchen Knife", "use Kitchen Knife", "learn"}},
+        {"caster",   false, {"learn Magic", "learn Fireball", "train Mag", "train MP"},
+                            {"train HP", "train Pow", "train Spd"}},
+    };
+    // clang-format on
+    const ItemDatabase database(townItems());
+    for (const Case& c : cases) {
+        std::vector<std::string> events;
+        const auto policy = sim::findPolicy(c.policy)->make();
+        if (c.hurt) {
+            Character hero;
+            hero.maxHp = 30;
+            hero.hp = 1;
+            hero.money = 10;
+            ASSERT_GT(curePrice(hero, Cure::HealHp), hero.money);
+            sim::Town town(hero, database, &events);
+            policy->prepare(town);
+        } else {
+            SteadyRandom random(40);
+            sim::playCareer(*policy, harmlessRats(), database, {.battles = 30, .events = &events},
+                            random);
+        }
+        const auto has = [&](const std::string& start) {
+            return std::any_of(events.begin(), events.end(),
+                               [&](const std::string& line) { return line.starts_with(start); });
+        };
+        for (const std::string& start : c.some) {
+            EXPECT_TRUE(has(start)) << c.policy << ": " << start;
+        }
+        for (const std::string& start : c.none) {
+            EXPECT_FALSE(has(start)) << c.policy << ": " << start;
+        }
     }
 }
 
@@ -291,6 +351,47 @@ TEST(CareerPolicies, TheCarefulCureBlindnessInBattle) {
         const std::string what = std::string(c.policy) + " at " + std::to_string(c.hp);
         EXPECT_EQ(turn.battle->hero().inventory[0].isEmpty(), c.cured) << what;
         EXPECT_EQ(turn.battle->hero().hasAilment(Ailment::Blind), c.blind && !c.cured) << what;
+    }
+}
+
+// The caster casts the strongest fire spell its MP allows at every turn, whatever the opponent;
+// with too little MP for any, it drinks MP medicine, else attacks. Columns: MP, whether it
+// carries the tea; the MP left after the turn, whether the tea is drunk.
+TEST(CareerPolicies, TheCasterCastsAtEveryTurn) {
+    struct Case {
+        int mp;
+        bool tea;
+        int mpLeft;
+        bool drinks;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {8, true,  4, false},  // the Fireblast, even at a rat one Fireball would fell
+        {3, true,  2, false},  // the Fireball
+        {0, true,  6, true},   // the tea: 4 MP, half again without Chemist
+        {0, false, 0, false},  // an attack
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Character hero;
+        hero.maxHp = hero.hp = 30;
+        hero.spd = 9;
+        hero.mag = 10;
+        hero.equipment[Slot::RightHand] = heroKnife();
+        hero.maxMp = 8;
+        hero.mp = c.mp;
+        hero.abilities[static_cast<std::size_t>(Ability::Magic)] = 1;
+        hero.spells[0][0] = hero.spells[1][0] = 1;
+        if (c.tea) {
+            hero.inventory[0] =
+                Item{.sides = 4, .value = 10, .category = Category::Medicine, .name = "Mana Tea"};
+        }
+        FirstTurn turn(hero, 20);
+        sim::findPolicy("caster")->make()->act(*turn.battle);
+        const Battle& battle = *turn.battle;
+        EXPECT_EQ(battle.hero().mp, c.mpLeft) << c.mp;
+        EXPECT_EQ(battle.hero().inventory[0].isEmpty(), !c.tea || c.drinks) << c.mp;
+        EXPECT_EQ(battle.opponent().hp < 20, !c.drinks) << c.mp;
     }
 }
 
@@ -713,7 +814,7 @@ TEST(KorvoSimCareer, RefusesWrongUsage) {
     writeGameFolder(folder);
     const std::vector<std::vector<std::string>> cases = {
         {"career"},
-        {"career", "--game-dir", ".", "--policy", "reckless"},
+        {"career", "--game-dir", ".", "--policy", "wanderer"},
         {"career", "--game-dir", ".", "--careers", "0"},
         {"career", "--game-dir", ".", "--jobs", "0"},
         {"career", "--game-dir", ".", "--battles"},

@@ -9,7 +9,7 @@ namespace korvo::sim {
 // policies' one description.
 std::string usage();
 
-// The names of the policies, for a message: "plain, careful or spellcaster".
+// The names of the policies, for a message: "plain, careful, ... or attacker".
 std::string policyNames();
 
 }  // namespace korvo::sim

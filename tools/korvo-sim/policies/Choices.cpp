@@ -117,6 +117,16 @@ int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercen
     return battle % every == every - 1 ? next : current;
 }
 
+int groupAboveWon(const Climb& climb, int percent) {
+    int above = 0;
+    for (int rank = 0; rank < kClimbGroups; ++rank) {
+        if (climb.reaches(kEasiestFirst[static_cast<std::size_t>(rank)], percent)) {
+            above = std::min(rank + 1, kClimbGroups - 1);
+        }
+    }
+    return kEasiestFirst[static_cast<std::size_t>(above)];
+}
+
 double meanFireDamage(const Character& caster, const Character& target, int level) {
     const SpellDice dice = SPELL_DICE[static_cast<std::size_t>(level)];
     const double rolled = caster.spellPower() + dice.count * (dice.faces + 1) / 2.0;

@@ -34,6 +34,9 @@ Statistic nextFighterStep(const Character& hero);
 // of the time. The groups climb from the easiest: Ruffians, Fighters, Beasts, the Robots and on
 // (every entry), Warriors (the strongest entries).
 int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercent);
+// The group next harder than the hardest whose latest fights were won at least `percent` % of
+// the time, in the same order: the easiest while none is, the hardest once it is.
+int groupAboveWon(const Climb& climb, int percent);
 
 // The mean damage a fire spell of `level` from `caster` does to `target`, before elements.
 double meanFireDamage(const Character& caster, const Character& target, int level);

@@ -3,8 +3,9 @@
 namespace korvo::sim {
 
 const std::vector<PolicyEntry>& policies() {
-    static const std::vector<PolicyEntry> entries = {kPlainPolicy, kCarefulPolicy,
-                                                     kSpellcasterPolicy};
+    static const std::vector<PolicyEntry> entries = {
+        kPlainPolicy,  kCarefulPolicy,  kSpellcasterPolicy, kThriftyPolicy,
+        kCasterPolicy, kRecklessPolicy, kHoarderPolicy,     kAttackerPolicy};
     return entries;
 }
 

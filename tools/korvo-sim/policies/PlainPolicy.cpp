@@ -19,7 +19,7 @@ void PlainPolicy::prepare(Town& town) {
     putOnUpgrades(town);
     sellSurplus(town, keepsMpMedicine(), keepsBlindnessCure());
     cureLastingAilments(town);
-    healFully(town);
+    heal(town);
     restoreMp(town);
     buyUpgrades(town);
     carryHealing(town);
@@ -27,6 +27,10 @@ void PlainPolicy::prepare(Town& town) {
         carryBlindnessCure(town);
     }
     spendPoints(town);
+}
+
+void PlainPolicy::heal(Town& town) {
+    healFully(town);
 }
 
 int PlainPolicy::chooseGroup(const Climb& climb, int battle) const {
@@ -64,8 +68,7 @@ void PlainPolicy::spendPoints(Town& town) {
     if (town.hero().pow >= 4) {
         town.learn(Ability::UseShield);
     }
-    for (int step = 0; step < 1000 && town.train(nextFighterStep(town.hero())); ++step) {
-    }
+    trainAsFighter(town);
 }
 
 }  // namespace korvo::sim

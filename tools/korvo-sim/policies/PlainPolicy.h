@@ -19,6 +19,7 @@ protected:
     virtual int tryPercent() const { return 60; }
     virtual bool keepsMpMedicine() const { return false; }
     virtual bool keepsBlindnessCure() const { return false; }
+    virtual void heal(Town& town);
     virtual void restoreMp(Town&) {}
     virtual void fight(Battle& battle) { battle.attack(); }
     virtual void spendPoints(Town& town);
@@ -33,5 +34,10 @@ std::unique_ptr<Policy> makePolicy() {
 extern const PolicyEntry kPlainPolicy;
 extern const PolicyEntry kCarefulPolicy;
 extern const PolicyEntry kSpellcasterPolicy;
+extern const PolicyEntry kThriftyPolicy;
+extern const PolicyEntry kCasterPolicy;
+extern const PolicyEntry kRecklessPolicy;
+extern const PolicyEntry kHoarderPolicy;
+extern const PolicyEntry kAttackerPolicy;
 
 }  // namespace korvo::sim

@@ -10,8 +10,8 @@ namespace korvo::sim {
 
 namespace {
 
-// A hero carries at most this many healing items into a fight.
-constexpr int kHealingCarried = 2;
+// A hero carries at most this many healing items, and of MP medicine, into a fight.
+constexpr int kMedicineCarried = 2;
 // A shooter tops the ammunition in his hand up to this many pieces before each fight.
 constexpr int kShotsCarried = 40;
 
@@ -40,6 +40,28 @@ std::optional<StockPlace> cheapestHealing(const Town& town) {
         }
     }
     return cheapest;
+}
+
+// Keeps kMedicineCarried medicines of `kind` that cure no ailment: the strongest by `amount`
+// that costs at most a fifth of the money.
+void carryMedicine(Town& town, bool (*kind)(const Item&), int Item::*amount) {
+    // Each round buys one item or stops: a refused purchase is never asked again.
+    for (int round = 0;
+         round < kMedicineCarried && countCarried(town.hero(), kind) < kMedicineCarried; ++round) {
+        std::optional<StockPlace> best;
+        int most = 0;
+        for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
+            const Item item = town.stockItem(place);
+            if (kind(item) && item.ailments == 0 && item.price() * 5 <= town.hero().money &&
+                item.*amount > most) {
+                best = place;
+                most = item.*amount;
+            }
+        }
+        if (!best || !town.buy(*best)) {
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -148,22 +170,15 @@ void buyUpgrades(Town& town) {
 }
 
 void carryHealing(Town& town) {
-    // Each round buys one item or stops: a refused purchase is never asked again.
-    for (int round = 0;
-         round < kHealingCarried && countCarried(town.hero(), heals) < kHealingCarried; ++round) {
-        std::optional<StockPlace> best;
-        int most = 0;
-        for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
-            const Item item = town.stockItem(place);
-            if (heals(item) && item.ailments == 0 && item.price() * 5 <= town.hero().money &&
-                item.dice > most) {
-                best = place;
-                most = item.dice;
-            }
-        }
-        if (!best || !town.buy(*best)) {
-            return;
-        }
+    carryMedicine(town, heals, &Item::dice);
+}
+
+void carryMpMedicine(Town& town) {
+    carryMedicine(town, restoresMp, &Item::sides);
+}
+
+void trainAsFighter(Town& town) {
+    for (int step = 0; step < 1000 && town.train(nextFighterStep(town.hero())); ++step) {
     }
 }
 

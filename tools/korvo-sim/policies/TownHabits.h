@@ -20,6 +20,10 @@ void healFully(Town& town);
 void buyUpgrades(Town& town);
 // Keeps two healing items: the strongest that costs at most a fifth of the money.
 void carryHealing(Town& town);
+// Keeps two medicines that restore MP, the same way.
+void carryMpMedicine(Town& town);
+// Spends the points on training, HP and Pow first, then Spd (nextFighterStep).
+void trainAsFighter(Town& town);
 // Keeps one cure for blindness, the cheapest, once it costs at most a fifth of the money.
 void carryBlindnessCure(Town& town);
 // Keeps the ammunition of the shop's launcher, when it is worn, topped up.
