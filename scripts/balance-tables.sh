@@ -1,7 +1,8 @@
 #!/bin/bash
 # Makes the two balance tables of docs/balance.md from the content the build made: the duel
-# win rates of seven heroes against each group, and the pace of whole careers for each policy;
-# also draws the climb's picture. Usage: bash scripts/balance-tables.sh [BUILD_DIR] [CAREERS]
+# win rates of seven heroes against each group, and the pace of whole careers for each of the
+# eight policies; also draws the climb's picture (of plain).
+# Usage: bash scripts/balance-tables.sh [BUILD_DIR] [CAREERS]
 set -euo pipefail
 
 build=${1:-build/default}
@@ -55,7 +56,7 @@ hero "ember brand, ring mail, copper ring, Pow 9, HP 30, Spd 6" \
     ', "pow": 9, "hp": 30, "maxHp": 30, "spd": 6' "$brand, {}, $mail, $ring"
 
 echo
-for policy in plain careful spellcaster; do
+for policy in plain careful spellcaster thrifty caster reckless hoarder attacker; do
     plot=()
     [ "$policy" = plain ] && plot=(--plot docs/climb.svg)
     "$sim" career --game-dir "$build" --policy "$policy" --careers "$careers" --battles 1000 \
