@@ -1043,6 +1043,37 @@ TEST_F(WholeVisit, SavingAHurtHeroAsksFirstAndOnlyYesSaves) {
                                            "Your game has been saved.", "Save your game?"}));
 }
 
+// Yes at the exit question asks the save question first for a hurt hero: Escape goes back to
+// the game with the keyboard on the menu and the file untouched; Yes saves and ends the run.
+TEST_F(WholeVisit, ExitingWithAHurtHeroAsksBeforeSavingAndNoGoesBackToTheGame) {
+    saveHurtPoorAnn(folder.path());
+    const std::optional<Bytes> before = savegame();
+    const QString question =
+        "A fall in the Korvo brings you back to this save, with 1 of 31 HP. A full heal at the "
+        "apothecary costs 375; you have 252 money.\n\nSave anyway?";
+    QSignalSpy finished(&game, &GameApp::finished);
+    player.then("the main menu", menuHasTheKeyboard(game),
+                [this](QWidget*) { game.hero()->points = 41; });
+    std::vector<bool> savedAfter;
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Y}) {
+        choose(MainMenuDialog::Exit, 'X');
+        answer("Save your game?", Qt::Key_Y);
+        player.then("Save anyway?", activeBoxSays(question),
+                    [key](QWidget*) { keyWhereFocused(key); });
+        if (key == Qt::Key_Y) {
+            answer("Your game has been saved.");
+        } else {
+            player.then("the menu again", menuHasTheKeyboard(game),
+                        [&, this](QWidget*) { savedAfter.push_back(savegame() != before); });
+        }
+    }
+
+    play(1);
+    EXPECT_EQ(savedAfter, std::vector<bool>{false});
+    EXPECT_EQ(savedAnn().points, 41);
+    EXPECT_EQ(finished.count(), 1);
+}
+
 // Ann's last save comes back with 1 of 31 HP and 10 money, short of the 15 a full heal costs:
 // the window after the fall says the way back, and she goes on from that save.
 TEST_F(WholeVisit, AfterAFallFromASaveInDangerTheWindowSaysTheWayBack) {

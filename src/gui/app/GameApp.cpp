@@ -249,8 +249,10 @@ void GameApp::requestExit() {
     if (hero_->hp != 0) {
         switch (prompt_.ask("Save your game?", Buttons::YesNoCancel, Icon::Question)) {
             case Answer::Yes:
+                // Mended: a hurt hero saved on the way out could be left with no way back; the
+                // menu's Save question comes first, and its No goes back to the game.
                 // Mended: a failed save at the end no longer loses the game; it keeps running.
-                if (!saveGame()) {
+                if (!saveConfirmed(*hero_, prompt_) || !saveGame()) {
                     return;
                 }
                 break;
