@@ -947,6 +947,21 @@ void saveHurtPoorAnn(const std::filesystem::path& folder) {
     ASSERT_EQ(saveHero(ann, folder), SaveResult::Saved);
 }
 
+// Saves Ann hurt and poor; once the menu has the keyboard she earns a point in town, so that a
+// save would change her file. Returns the file as saved.
+std::optional<Bytes> hurtPoorAnnEarnsAPoint(const std::filesystem::path& folder,
+                                            test::KeyboardPlayer& player, GameApp& game) {
+    saveHurtPoorAnn(folder);
+    player.then("the main menu", menuHasTheKeyboard(game),
+                [&game](QWidget*) { game.hero()->points = 41; });
+    return readWholeFile(folder / "Ann.plr");
+}
+
+// The save question for Ann as saveHurtPoorAnn leaves her.
+const QString kHurtAnnSaveQuestion =
+    "A fall in the Korvo brings you back to this save, with 1 of 31 HP. A full heal at the "
+    "apothecary costs 375; you have 252 money.\n\nSave anyway?";
+
 // What a box showed: its second line and whether Enter takes Yes.
 struct Offer {
     QString detail;
@@ -1007,14 +1022,8 @@ TEST_F(WholeVisit, HealHpWithTooLittleMoneyOffersWhatTheMoneyBuys) {
 // Save of a hurt hero asks first, No by default: Escape and Enter save nothing and say nothing
 // more; Y saves.
 TEST_F(WholeVisit, SavingAHurtHeroAsksFirstAndOnlyYesSaves) {
-    saveHurtPoorAnn(folder.path());
-    const std::optional<Bytes> before = savegame();
-    const QString question =
-        "A fall in the Korvo brings you back to this save, with 1 of 31 HP. A full heal at the "
-        "apothecary costs 375; you have 252 money.\n\nSave anyway?";
-    // Ann earns a point in town, so a save would change the file.
-    player.then("the main menu", menuHasTheKeyboard(game),
-                [this](QWidget*) { game.hero()->points = 41; });
+    const std::optional<Bytes> before = hurtPoorAnnEarnsAPoint(folder.path(), player, game);
+    const QString& question = kHurtAnnSaveQuestion;
     std::vector<Offer> asked;
     std::vector<bool> savedAfter;
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Y}) {
@@ -1046,19 +1055,13 @@ TEST_F(WholeVisit, SavingAHurtHeroAsksFirstAndOnlyYesSaves) {
 // Yes at the exit question asks the save question first for a hurt hero: Escape goes back to
 // the game with the keyboard on the menu and the file untouched; Yes saves and ends the run.
 TEST_F(WholeVisit, ExitingWithAHurtHeroAsksBeforeSavingAndNoGoesBackToTheGame) {
-    saveHurtPoorAnn(folder.path());
-    const std::optional<Bytes> before = savegame();
-    const QString question =
-        "A fall in the Korvo brings you back to this save, with 1 of 31 HP. A full heal at the "
-        "apothecary costs 375; you have 252 money.\n\nSave anyway?";
+    const std::optional<Bytes> before = hurtPoorAnnEarnsAPoint(folder.path(), player, game);
     QSignalSpy finished(&game, &GameApp::finished);
-    player.then("the main menu", menuHasTheKeyboard(game),
-                [this](QWidget*) { game.hero()->points = 41; });
     std::vector<bool> savedAfter;
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Y}) {
         choose(MainMenuDialog::Exit, 'X');
         answer("Save your game?", Qt::Key_Y);
-        player.then("Save anyway?", activeBoxSays(question),
+        player.then("Save anyway?", activeBoxSays(kHurtAnnSaveQuestion),
                     [key](QWidget*) { keyWhereFocused(key); });
         if (key == Qt::Key_Y) {
             answer("Your game has been saved.");
