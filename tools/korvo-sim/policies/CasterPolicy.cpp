@@ -54,11 +54,8 @@ protected:
                 break;
             }
         }
-        const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
         for (int step = 0; step < 1000; ++step) {
-            const Statistic next =
-                price(Statistic::Mp) < price(Statistic::Mag) ? Statistic::Mp : Statistic::Mag;
-            if (!town.train(next)) {
+            if (!town.train(cheapestStep(hero, {{Statistic::Mag}, {Statistic::Mp}}))) {
                 return;
             }
         }

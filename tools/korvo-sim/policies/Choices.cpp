@@ -81,16 +81,19 @@ double scoreGainOf(const Character& hero, const Item& item, const ItemDatabase& 
     return fightingScore(trial) - fightingScore(hero);
 }
 
-Statistic nextFighterStep(const Character& hero) {
+Statistic cheapestStep(const Character& hero, std::initializer_list<StepWeight> choices) {
     const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
-    Statistic best = Statistic::Hp;
-    if (price(Statistic::Pow) < price(best)) {
-        best = Statistic::Pow;
-    }
-    if (3 * price(Statistic::Spd) < price(best)) {
-        best = Statistic::Spd;
+    Statistic best = choices.begin()->statistic;
+    for (const StepWeight& choice : choices) {
+        if (choice.weight * price(choice.statistic) < price(best)) {
+            best = choice.statistic;
+        }
     }
     return best;
+}
+
+Statistic nextFighterStep(const Character& hero) {
+    return cheapestStep(hero, {{Statistic::Hp}, {Statistic::Pow}, {Statistic::Spd, 3}});
 }
 
 int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "Climb.h"
 #include "battle/Battle.h"
@@ -26,6 +27,15 @@ int bestMedicine(const Character& hero, bool (*kind)(const Item&), int Item::*am
 double fightingScore(const Character& hero);
 // How much putting on `item` (as if it lay in the inventory) would raise the score.
 double scoreGainOf(const Character& hero, const Item& item, const ItemDatabase& items);
+// A statistic a player trains, and how many of its steps must cost less than the step chosen so
+// far for it to be chosen instead.
+struct StepWeight {
+    Statistic statistic;
+    int weight = 1;
+};
+// The training step to take next: the first of `choices`, unless a later one's price times its
+// weight is below the price of the one chosen so far.
+Statistic cheapestStep(const Character& hero, std::initializer_list<StepWeight> choices);
 // The training a policy that spends on HP and Pow first, then Spd, takes next.
 Statistic nextFighterStep(const Character& hero);
 

@@ -125,18 +125,8 @@ private:
     // Mag and HP by their prices, MP when two of its steps cost less than the cheaper of them,
     // Spd when three of its steps do.
     static Statistic nextCasterStep(const Character& hero) {
-        const auto price = [&](Statistic s) { return trainingPrice(s, hero.baseStatistic(s)); };
-        Statistic best = Statistic::Mag;
-        if (price(Statistic::Hp) < price(best)) {
-            best = Statistic::Hp;
-        }
-        if (2 * price(Statistic::Mp) < price(best)) {
-            best = Statistic::Mp;
-        }
-        if (3 * price(Statistic::Spd) < price(best)) {
-            best = Statistic::Spd;
-        }
-        return best;
+        return cheapestStep(
+            hero, {{Statistic::Mag}, {Statistic::Hp}, {Statistic::Mp, 2}, {Statistic::Spd, 3}});
     }
 };
 
