@@ -42,8 +42,8 @@ std::optional<StockPlace> cheapestHealing(const Town& town) {
     return cheapest;
 }
 
-// Keeps kMedicineCarried medicines of `kind` that cure no ailment: the strongest by `amount`
-// that costs at most a fifth of the money.
+// Keeps kMedicineCarried medicines of `kind`: the strongest by `amount` that costs at most a fifth
+// of the money, whatever else it cures.
 void carryMedicine(Town& town, bool (*kind)(const Item&), int Item::*amount) {
     // Each round buys one item or stops: a refused purchase is never asked again.
     for (int round = 0;
@@ -52,7 +52,7 @@ void carryMedicine(Town& town, bool (*kind)(const Item&), int Item::*amount) {
         int most = 0;
         for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
             const Item item = town.stockItem(place);
-            if (kind(item) && item.ailments == 0 && item.price() * 5 <= town.hero().money &&
+            if (kind(item) && item.price() * 5 <= town.hero().money &&
                 item.*amount > most) {
                 best = place;
                 most = item.*amount;
