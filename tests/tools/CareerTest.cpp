@@ -354,8 +354,8 @@ TEST(CareerPolicies, TheCarefulCureBlindnessInBattle) {
     }
 }
 
-// The caster casts the strongest fire spell its MP allows at every turn, whatever the opponent;
-// with too little MP for any, it drinks MP medicine, else attacks. Columns: MP, whether it
+// The caster casts the strongest spell its MP allows at every turn, whatever the opponent; with
+// too little MP for any, it drinks MP medicine, else attacks. Columns: MP, whether it
 // carries the tea; the MP left after the turn, whether the tea is drunk.
 TEST(CareerPolicies, TheCasterCastsAtEveryTurn) {
     struct Case {
@@ -366,6 +366,7 @@ TEST(CareerPolicies, TheCasterCastsAtEveryTurn) {
     };
     // clang-format off
     const Case cases[] = {
+        {12, true, 0, false},  // the Meteor: the Fireblast's dice, doubled
         {8, true,  4, false},  // the Fireblast, even at a rat one Fireball would fell
         {3, true,  2, false},  // the Fireball
         {0, true,  6, true},   // the tea: 4 MP, half again without Chemist
@@ -378,10 +379,10 @@ TEST(CareerPolicies, TheCasterCastsAtEveryTurn) {
         hero.spd = 9;
         hero.mag = 10;
         hero.equipment[Slot::RightHand] = heroKnife();
-        hero.maxMp = 8;
+        hero.maxMp = 12;
         hero.mp = c.mp;
         hero.abilities[static_cast<std::size_t>(Ability::Magic)] = 1;
-        hero.spells[0][0] = hero.spells[1][0] = 1;
+        hero.spells[0][0] = hero.spells[1][0] = hero.spells[1][7] = 1;
         if (c.tea) {
             hero.inventory[0] =
                 Item{.sides = 4, .value = 10, .category = Category::Medicine, .name = "Mana Tea"};
@@ -415,10 +416,10 @@ TEST(CareerPolicies, TheSpellcasterMakesTheMostOfItsMp) {
         hero.maxHp = hero.hp = 30;
         hero.spd = 9;
         hero.mag = 10;
-        hero.maxMp = 8;
+        hero.maxMp = 12;
         hero.mp = c.mp;
         hero.abilities[static_cast<std::size_t>(Ability::Magic)] = 1;
-        hero.spells[0][0] = hero.spells[1][0] = 1;
+        hero.spells[0][0] = hero.spells[1][0] = hero.spells[1][7] = 1;
         FirstTurn turn(hero, c.ratHp);
         sim::findPolicy("spellcaster")->make()->act(*turn.battle);
         EXPECT_EQ(turn.battle->hero().mp, c.mpLeft) << c.mp << " MP against " << c.ratHp;
