@@ -66,7 +66,8 @@ Fight Arena::fight(std::size_t entry, Random& random) {
     HeadlessScreen screen;
     Battle battle(hero_.copy, opponent.copy, items_, counted, prompt, screen,
                   LogHistory::Unwritten);
-    const Fight result = fightOut(battle, ticking_, [this](Battle& fought) { policy_->act(fought); });
+    const Fight result =
+        fightOut(battle, ticking_, [this](Battle& fought) { policy_->act(fought); });
     hero_.changedItems = battle.heroSide().changedItems();
     opponent.changedItems = battle.opponentSide().changedItems();
     return result;

@@ -54,11 +54,11 @@ Fight fightOut(Battle& battle, Ticking ticking, Act act) {
 
 // Fights battle after battle of fresh copies of one hero against opponents of a list, in which
 // a policy of its own plays the hero's turns (Policy::act; the attacker, attacking whenever
-// "Attack" is enabled, unless told otherwise). The list is only read, so arenas on many threads share it: an arena copies the hero and each
-// opponent it meets, once, and before each battle sets again only what the last one can have
-// changed: the statistics and bit words, and the items the battle reports it changed
-// (BattleSide::changedItems). So a battle copies no item records it did not touch and
-// allocates nothing. The hero and the list must outlive the arena.
+// "Attack" is enabled, unless told otherwise). The list is only read, so arenas on many threads
+// share it: an arena copies the hero and each opponent it meets, once, and before each battle sets
+// again only what the last one can have changed: the statistics and bit words, and the items the
+// battle reports it changed (BattleSide::changedItems). So a battle copies no item records it did
+// not touch and allocates nothing. The hero and the list must outlive the arena.
 class Arena {
 public:
     // The battles play with `items`, which must outlive the arena.
@@ -117,7 +117,7 @@ struct DuelReport {
 // and `items`, and the report is the same whatever their number. Each thread's hero turns are
 // played by a `policy` object of its own.
 DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
-                const ItemDatabase& items, int group, int battles, std::uint32_t seed,
-                int jobs = 1, const PolicyEntry& policy = attackerPolicy());
+                const ItemDatabase& items, int group, int battles, std::uint32_t seed, int jobs = 1,
+                const PolicyEntry& policy = attackerPolicy());
 
 }  // namespace korvo::sim
