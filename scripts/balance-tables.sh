@@ -1,7 +1,10 @@
 #!/bin/bash
-# Makes the two balance tables of docs/balance.md from the content the build made: the duel
-# win rates of seven heroes against each group, and the pace of whole careers for each of the
-# eight policies; also draws the climb's picture (of plain).
+# Makes the balance tables from the content the build made: the duel win rates of seven heroes
+# against each group and the pace of whole careers for each of the eight policies, as
+# docs/balance.md shows them (and the climb's picture, of plain); then, per opponent entry of
+# each group of its own, how a hero at the group's threshold who carries medicine fares when
+# the battle habits of attacker, plain and careful play his turns: where another habit beats
+# attacking only.
 # Usage: bash scripts/balance-tables.sh [BUILD_DIR] [CAREERS]
 set -euo pipefail
 
@@ -20,13 +23,26 @@ leather='{"name": "Boiled Leather", "category": 2, "subtype": 1, "dice": 18, "si
 brand='{"name": "Ember Brand", "category": 1, "subtype": 1, "dice": 2, "sides": 6, "plus": 2, "value": 520, "elements": ["Fire"], "ailments": ["Curse"]}'
 mail='{"name": "Ring Mail", "category": 2, "subtype": 4, "dice": 36, "sides": 8, "plus": 3, "value": 320}'
 ring='{"name": "Copper Ring", "category": 3, "dice": 2, "sides": 4, "plus": 1, "value": 70}'
+cleaver='{"name": "Great Cleaver", "category": 1, "subtype": 5, "dice": 3, "sides": 6, "plus": 1, "value": 680}'
+plate='{"name": "Iron Plate", "category": 2, "subtype": 5, "dice": 66, "sides": 14, "plus": 4, "value": 900}'
+draught='{"name": "Healing Draught", "category": 6, "dice": 12, "value": 22}'
+snakeroot='{"name": "Snakeroot", "category": 6, "value": 8, "ailments": ["Poison", "Venom"]}'
+eyebright='{"name": "Eyebright Drops", "category": 6, "value": 10, "ailments": ["Blind"]}'
+holy='{"name": "Holy Water", "category": 6, "dice": 2, "value": 30, "ailments": ["Curse", "Undead"]}'
+salts='{"name": "Smelling Salts", "category": 6, "value": 14, "ailments": ["Silence", "Sleep", "Stun", "Slow"]}'
+medicine="$draught, $draught, $snakeroot, $eyebright, $holy, $salts"
+
+# save FIELDS EQUIPMENT [INVENTORY]: writes the hero Ann to $work/Ann.plr.
+save() {
+    echo "{\"version\": 2, \"hero\": {\"name\": \"Ann\"$1, \"equipment\": [$2]," \
+        "\"inventory\": [${3:-}]}}" > "$work/hero.json"
+    "$data" build "$work/hero.json" -o "$work/Ann.plr"
+}
 
 # hero LABEL FIELDS EQUIPMENT: one row of the duel table.
 hero() {
     local label=$1 fields=$2 equipment=$3
-    echo "{\"version\": 2, \"hero\": {\"name\": \"Ann\"$fields, \"equipment\": [$equipment]}}" \
-        > "$work/hero.json"
-    "$data" build "$work/hero.json" -o "$work/Ann.plr"
+    save "$fields" "$equipment"
     local row="| $label |"
     for group in 0 1 2 3 4; do
         local out
@@ -63,3 +79,37 @@ for policy in plain careful spellcaster thrifty caster reckless hoarder attacker
         --jobs 2 "${plot[@]}"
     echo
 done
+
+# answers GROUP LABEL FIELDS EQUIPMENT: the rows of the third table for one group: per entry
+# the win rate of the hero, who carries $medicine, under each policy.
+answers() {
+    local group=$1 label=$2
+    save "$3" "$4" "$medicine"
+    local -A rates=()
+    local entries=() policy
+    for policy in attacker plain careful; do
+        while IFS='|' read -r entry rate; do
+            [ "$policy" = attacker ] && entries+=("$entry")
+            rates[$policy,$entry]=$rate
+        done < <("$sim" duel --hero "$work/Ann.plr" --group "$group" --policy "$policy" \
+            --battles 10000 --seed 1 --game-dir "$build" |
+            sed -n 's/^entry \([0-9]* .*\): won [0-9]* of [0-9]* (\(.*\))$/\1|\2/p')
+    done
+    local entry
+    for entry in "${entries[@]}"; do
+        echo "| $label | $entry | ${rates[attacker,$entry]} | ${rates[plain,$entry]} |" \
+            "${rates[careful,$entry]} |"
+    done
+}
+
+echo
+echo "| group: hero (two Healing Draughts and one of each cure) | entry | attacker | plain | careful |"
+echo "|---|---|---|---|---|"
+answers 0 "Ruffians: knife, Pow 2, HP 10" ', "pow": 2, "hp": 10, "maxHp": 10' "$knife"
+answers 1 "Fighters: longsword, boiled leather, Pow 6, HP 20, Spd 4" \
+    ', "pow": 6, "hp": 20, "maxHp": 20, "spd": 4' "$longsword, {}, $leather"
+answers 2 "Beasts: ember brand, ring mail, copper ring, Pow 9, HP 30, Spd 6" \
+    ', "pow": 9, "hp": 30, "maxHp": 30, "spd": 6' "$brand, {}, $mail, $ring"
+# The cleaver takes both hands: no shield beside it.
+answers 3 "Warriors: great cleaver, iron plate, copper ring, Pow 26, HP 120, Spd 14" \
+    ', "pow": 26, "hp": 120, "maxHp": 120, "spd": 14' "$cleaver, {}, $plate, $ring"

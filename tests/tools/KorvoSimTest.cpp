@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TooManyThreads", {"duel", "--hero", "Ann.plr", "--group", "0", "--jobs", "257"}},
         UsageCase{"OptionWithoutValue", {"duel", "--hero", "Ann.plr", "--group"}},
         UsageCase{"UnknownOption", {"duel", "--hero", "Ann.plr", "--group", "0", "--fast", "1"}},
+        UsageCase{"UnknownPolicy",
+                  {"duel", "--hero", "Ann.plr", "--group", "0", "--policy", "sleeper"}},
         UsageCase{"StrayArgument", {"duel", "--hero", "Ann.plr", "--group", "0", "extra"}}),
     test::CaseName{});
 
@@ -334,6 +336,36 @@ TEST(KorvoSim, DuelsGoTheSameWayOnAnyNumberOfThreads) {
     EXPECT_EQ(outputs[1], outputs[0]);
     EXPECT_EQ(outputs[2], outputs[0]);
     EXPECT_EQ(countAfter(outputs[0], "battles: "), 9000);
+}
+
+// Ann carries two tonics against opponents who hit as hard as she does: the policy that drinks
+// when low wins more often than the one that only attacks, which is what a duel does untold.
+TEST(KorvoSim, APolicyThatDrinksWinsMoreDuelsThanTheAttacker) {
+    TempFolder folder;
+    writeGame(folder, [](int entry) {
+        Character opponent = opponentNamed(entry, 12);
+        opponent.pow = 3;
+        return opponent;
+    });
+    Character ann = heroAnn(3);
+    ann.hp = ann.maxHp = 12;
+    ann.inventory[0] = ann.inventory[1] = test::medicine(8, 0);
+    folder.write("Ann.plr", writeSavegame(ann));
+    const auto withoutSpeed = [](std::string out) { return out.substr(0, out.find("speed: ")); };
+    std::vector<std::string> outputs;
+    for (const std::vector<std::string>& policy :
+         {std::vector<std::string>{}, {"--policy", "attacker"}, {"--policy", "plain"}}) {
+        std::vector<std::string> args = {"duel",      "--hero", "Ann.plr", "--group", "0",
+                                         "--battles", "2000",   "--jobs",  "2"};
+        args.insert(args.end(), policy.begin(), policy.end());
+        const Outcome run = korvoSim(folder, args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        outputs.push_back(withoutSpeed(run.out));
+    }
+    EXPECT_EQ(outputs[1], outputs[0]);
+    // About 81 % and 100 %; put back after each battle, the tonics serve every one.
+    EXPECT_GT(countAfter(outputs[2], "won: "), countAfter(outputs[1], "won: ") + 200)
+        << outputs[1] << outputs[2];
 }
 
 TEST(KorvoSim, AnOpponentWithoutHpFallsOnTheFirstTick) {

@@ -13,9 +13,10 @@
 namespace korvo::sim {
 
 Arena::Arena(const Character& hero, const std::vector<Character>& opponents,
-             const ItemDatabase& items, Ticking ticking)
+             const ItemDatabase& items, Ticking ticking, const PolicyEntry& policy)
     : items_(items),
       ticking_(ticking),
+      policy_(policy.make()),
       opponents_(opponents),
       hero_(hero),
       met_(opponents.size()) {}
@@ -65,7 +66,8 @@ Fight Arena::fight(std::size_t entry, Random& random) {
     HeadlessScreen screen;
     Battle battle(hero_.copy, opponent.copy, items_, counted, prompt, screen,
                   LogHistory::Unwritten);
-    const Fight result = fightOut(battle, ticking_, [](Battle& fought) { fought.attack(); });
+    const Fight result =
+        fightOut(battle, ticking_, [this](Battle& fought) { policy_->act(fought); });
     hero_.changedItems = battle.heroSide().changedItems();
     opponent.changedItems = battle.opponentSide().changedItems();
     return result;
@@ -120,7 +122,8 @@ struct Tally {
 }  // namespace
 
 DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
-                const ItemDatabase& items, int group, int battles, std::uint32_t seed, int jobs) {
+                const ItemDatabase& items, int group, int battles, std::uint32_t seed, int jobs,
+                const PolicyEntry& policy) {
     if (group < 0 || group >= kOpponentGroups ||
         opponents.size() < static_cast<std::size_t>(kOpponentsNeeded)) {
         throw std::invalid_argument("duel: no such group, or too few opponents");
@@ -132,7 +135,7 @@ DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
     shareOut(jobs, battles, [&](int job, std::int64_t i) {
         std::optional<Arena>& arena = arenas[static_cast<std::size_t>(job)];
         if (!arena) {
-            arena.emplace(hero, opponents, items);
+            arena.emplace(hero, opponents, items, Ticking::ToNextEvent, policy);
         }
         GameRandom random(runSeed(seed, static_cast<std::uint32_t>(i)));
         const int entry = drawOpponentEntry(group, random);

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Policy.h"
 #include "SimSeams.h"
 #include "battle/Battle.h"
 #include "model/Character.h"
@@ -51,17 +53,17 @@ Fight fightOut(Battle& battle, Ticking ticking, Act act) {
 }
 
 // Fights battle after battle of fresh copies of one hero against opponents of a list, in which
-// the hero attacks whenever "Attack" is enabled, pressing it once a tick, and does nothing else.
-// The list is only read, so arenas on many threads share it: an arena copies the hero and each
-// opponent it meets, once, and before each battle sets again only what the last one can have
-// changed: the statistics and bit words, and the items the battle reports it changed
-// (BattleSide::changedItems). So a battle copies no item records it did not touch and
-// allocates nothing. The hero and the list must outlive the arena.
+// a policy of its own plays the hero's turns (Policy::act; the attacker, attacking whenever
+// "Attack" is enabled, unless told otherwise). The list is only read, so arenas on many threads
+// share it: an arena copies the hero and each opponent it meets, once, and before each battle sets
+// again only what the last one can have changed: the statistics and bit words, and the items the
+// battle reports it changed (BattleSide::changedItems). So a battle copies no item records it did
+// not touch and allocates nothing. The hero and the list must outlive the arena.
 class Arena {
 public:
     // The battles play with `items`, which must outlive the arena.
     Arena(const Character& hero, const std::vector<Character>& opponents, const ItemDatabase& items,
-          Ticking ticking = Ticking::ToNextEvent);
+          Ticking ticking = Ticking::ToNextEvent, const PolicyEntry& policy = attackerPolicy());
 
     // A battle against opponent `entry` of the list.
     Fight fight(std::size_t entry, Random& random);
@@ -80,6 +82,7 @@ private:
 
     const ItemDatabase& items_;
     Ticking ticking_;
+    std::unique_ptr<Policy> policy_;
     const std::vector<Character>& opponents_;
     Fighter hero_;
     std::vector<std::optional<Fighter>> met_;  // by entry: the opponents fought so far
@@ -111,9 +114,10 @@ struct DuelReport {
 // 9) out of `opponents`, which must hold the kOpponentsNeeded entries the groups draw. Battle i
 // draws its opponent and rolls with a generator of its own, seeded with runSeed(seed, i); the
 // battles are shared out among `jobs` threads (shareOut), which read the one list of opponents
-// and `items`, and the report is the same whatever their number.
+// and `items`, and the report is the same whatever their number. Each thread's hero turns are
+// played by a `policy` object of its own.
 DuelReport duel(const Character& hero, const std::vector<Character>& opponents,
-                const ItemDatabase& items, int group, int battles, std::uint32_t seed,
-                int jobs = 1);
+                const ItemDatabase& items, int group, int battles, std::uint32_t seed, int jobs = 1,
+                const PolicyEntry& policy = attackerPolicy());
 
 }  // namespace korvo::sim

@@ -40,6 +40,7 @@ int defaultJobs() {
 
 struct DuelArguments {
     std::string hero;
+    const PolicyEntry* policy = &attackerPolicy();
     int group = 0;
     int battles = 1000;
     std::uint32_t seed = 1;
@@ -70,6 +71,14 @@ std::int64_t numberArgument(const std::string& option, const std::string& text, 
     return value;
 }
 
+const PolicyEntry* policyArgument(const std::string& name) {
+    const PolicyEntry* policy = findPolicy(name);
+    if (policy == nullptr) {
+        throw UsageError{"unknown policy \"" + name + "\" (" + policyNames() + ")"};
+    }
+    return policy;
+}
+
 // Refuses an option given before: it would silently take the last value.
 void refuseRepeat(std::set<std::string>& seen, const std::string& option) {
     if (option.starts_with("--") && !seen.insert(option).second) {
@@ -93,6 +102,8 @@ DuelArguments parseDuel(const std::vector<std::string>& args) {
         if (option == "--hero") {
             parsed.hero = value;
             hasHero = true;
+        } else if (option == "--policy") {
+            parsed.policy = policyArgument(value);
         } else if (option == "--group") {
             parsed.group = static_cast<int>(numberArgument(option, value, 0, kOpponentGroups - 1));
             hasGroup = true;
@@ -135,10 +146,7 @@ CareerArguments parseCareer(const std::vector<std::string>& args) {
             parsed.gameDir = value;
             hasGameDir = true;
         } else if (option == "--policy") {
-            parsed.policy = findPolicy(value);
-            if (parsed.policy == nullptr) {
-                throw UsageError{"unknown policy \"" + value + "\" (" + policyNames() + ")"};
-            }
+            parsed.policy = policyArgument(value);
         } else if (option == "--careers") {
             parsed.careers = static_cast<int>(numberArgument(option, value, 1, 1'000'000));
         } else if (option == "--battles") {
@@ -233,7 +241,7 @@ int duelCommand(const std::vector<std::string>& args, std::ostream& out) {
     const std::vector<Character> opponents = readOpponents(arguments.gameDir);
     const ItemDatabase items = loadItemDatabase(arguments.gameDir);
     const DuelReport report = duel(hero, opponents, items, arguments.group, arguments.battles,
-                                   arguments.seed, arguments.jobs);
+                                   arguments.seed, arguments.jobs, *arguments.policy);
     printDuel(arguments, hero, report, out);
     return tool::kSuccess;
 }

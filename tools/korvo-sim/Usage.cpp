@@ -33,16 +33,18 @@ Replays and simulates the game's battles without a window.
       included) and 10000000 rolls; the step that passes a limit is an error.
       A name, log line or message that is not valid UTF-8 is printed as {"hex": "..."}, its
       bytes in hex, as korvo-data dump prints such names.
-  korvo-sim duel --hero FILE.plr --group N [--battles K] [--seed S] [--jobs J]
-                 [--game-dir DIR]
-      Fights K battles (default 1000) of fresh copies of the hero against opponents drawn
-      from group N (0 to 9) out of DIR/OPP.DAT (DIR defaults to the working directory), the
-      hero attacking whenever able. Each battle has the game's generator to itself, seeded
-      from S (default 1) and the battle's number, and the battles are shared out among J
-      threads (1 to 256, never more than K; default: one per processor core), so the numbers
-      are the same for the same S whatever J is. The threads read one copy of OPP.DAT and
-      each copies only the hero and the opponents it fights. Prints the win rate overall and
-      per opponent entry, the mean battle length in ticks and the battles simulated per
+  korvo-sim duel --hero FILE.plr --group N [--policy NAME] [--battles K] [--seed S]
+                 [--jobs J] [--game-dir DIR]
+      Fights K battles (default 1000) of fresh copies of the hero against opponents drawn from
+      group N (0 to 9) out of DIR/OPP.DAT (DIR defaults to the working directory). The hero's
+      turns are played as policy NAME plays them in a career's battles (one of the policies
+      career names below; default attacker, which attacks whenever able): what to drink, cure,
+      cast or parry, from what the savegame carries. Each battle has the game's generator to
+      itself, seeded from S (default 1) and the battle's number, and the battles are shared out
+      among J threads (1 to 256, never more than K; default: one per processor core), so the
+      numbers are the same for the same S whatever J is. The threads read one copy of OPP.DAT
+      and each copies only the hero and the opponents it fights. Prints the win rate overall
+      and per opponent entry, the mean battle length in ticks and the battles simulated per
       second.
   korvo-sim career --game-dir DIR [--policy NAME] [--careers N] [--battles M] [--seed S]
                    [--jobs J] [--json] [--plot FILE.svg]

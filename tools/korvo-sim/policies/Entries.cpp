@@ -18,4 +18,8 @@ const PolicyEntry* findPolicy(std::string_view name) {
     return nullptr;
 }
 
+const PolicyEntry& attackerPolicy() {
+    return kAttackerPolicy;
+}
+
 }  // namespace korvo::sim

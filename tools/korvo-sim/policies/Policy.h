@@ -42,5 +42,7 @@ struct PolicyEntry {
 const std::vector<PolicyEntry>& policies();
 // The entry named `name`, or nullptr.
 const PolicyEntry* findPolicy(std::string_view name);
+// The policy that does nothing in battle but attack, as a duel fights unless told otherwise.
+const PolicyEntry& attackerPolicy();
 
 }  // namespace korvo::sim
