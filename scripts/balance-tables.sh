@@ -71,13 +71,66 @@ hero "longsword, boiled leather, Pow 6, HP 20, Spd 4" \
 hero "ember brand, ring mail, copper ring, Pow 9, HP 30, Spd 6" \
     ', "pow": 9, "hp": 30, "maxHp": 30, "spd": 6' "$brand, {}, $mail, $ring"
 
+# climbRow POLICY: the policy's row of the climb table, read from its career report: each
+# milestone's median with the 10th and 90th percentile, and the milestone against plain's.
+climbRow() {
+    awk -v policy="$1" -v plainFile="$work/plain.txt" '
+        function cell(text,    part, i) {
+            split(text, part, " / ")
+            if (part[2] == "-") return "—"
+            for (i = 1; i <= 3; ++i) if (part[i] == "-") part[i] = "—"
+            return part[2] " (" part[1] "–" part[3] ")"
+        }
+        function milestones(file, into,    line, name, fifty, eighty) {
+            while ((getline line < file) > 0) {
+                if (line ~ /^(Fighters|Beasts|Warriors|Robots\+) /) {
+                    name = substr(line, 1, index(line, " ") - 1)
+                    fifty = substr(line, 11, 20); eighty = substr(line, 31, 20)
+                    gsub(/ +$/, "", fifty); gsub(/ +$/, "", eighty)
+                    into[name, 50] = fifty; into[name, 80] = eighty
+                }
+            }
+            close(file)
+        }
+        function median(text,    part) { split(text, part, " / "); return part[2] }
+        function against(name, percent,    mine, theirs) {
+            mine = median(own[name, percent]); theirs = median(plain[name, percent])
+            if (mine == "-" || theirs == "-") return ""
+            return sprintf(" ×%.2f", mine / theirs)
+        }
+        BEGIN {
+            milestones(plainFile, plain)
+            milestones(ARGV[1], own)
+        }
+        /^stuck: / { stuck = $2 }
+        /^first victory: / { first = $6; won = $15 }
+        /^(Ruffians|Fighters|Beasts|Warriors|Robots\+) / { falls += $(NF - 1) }
+        END {
+            row = "| " policy " | " first " | " won
+            split("Fighters 50,Fighters 80,Beasts 50,Beasts 80,Robots+ 80,Warriors 50,Warriors 80", list, ",")
+            for (i = 1; i <= 7; ++i) {
+                split(list[i], at, " ")
+                row = row " | " cell(own[at[1], at[2]]) (policy == "plain" ? "" : against(at[1], at[2]))
+            }
+            printf "%s | %s | %.0f |\n", row, stuck, falls
+        }' "$work/$1.txt"
+}
+
 echo
 for policy in plain careful spellcaster thrifty caster reckless hoarder attacker; do
     plot=()
     [ "$policy" = plain ] && plot=(--plot docs/climb.svg)
     "$sim" career --game-dir "$build" --policy "$policy" --careers "$careers" --battles 1000 \
-        --jobs 2 "${plot[@]}"
+        --jobs 2 "${plot[@]}" | tee "$work/$policy.txt"
     echo
+done
+
+echo "| policy | first victory | won of the first 10 | Fighters 50 % | Fighters 80 % |" \
+    "Beasts 50 % | Beasts 80 % | Robots and on 80 % | Warriors 50 % | Warriors 80 % | stuck |" \
+    "falls per career |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+for policy in plain careful spellcaster thrifty caster reckless hoarder attacker; do
+    climbRow "$policy"
 done
 
 # answers GROUP LABEL FIELDS EQUIPMENT: the rows of the third table for one group: per entry
