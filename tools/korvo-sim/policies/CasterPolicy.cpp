@@ -78,8 +78,8 @@ protected:
         if (!town.learn(Ability::Magic)) {
             return;
         }
-        const auto known = strongestSpell(
-            [&](int level, int column) { return hero.hasSpell(level, column); });
+        const auto known =
+            strongestSpell([&](int level, int column) { return hero.hasSpell(level, column); });
         const double knownStrength = known ? strength(known->first, known->second) : 0;
         const auto next = strongestSpell([&](int level, int column) {
             const auto at = static_cast<std::size_t>(level);

@@ -52,8 +52,7 @@ void carryMedicine(Town& town, bool (*kind)(const Item&), int Item::*amount) {
         int most = 0;
         for (const StockPlace place : Town::stockOf(ShopStock::Healing)) {
             const Item item = town.stockItem(place);
-            if (kind(item) && item.price() * 5 <= town.hero().money &&
-                item.*amount > most) {
+            if (kind(item) && item.price() * 5 <= town.hero().money && item.*amount > most) {
                 best = place;
                 most = item.*amount;
             }
