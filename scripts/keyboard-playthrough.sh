@@ -8,6 +8,8 @@
 # Usage: keyboard-playthrough.sh [--build DIR] [--battles N] [--shots DIR] [--wm] [--scale F]
 #                                [--hero NAME]
 set -euo pipefail
+# The whole script is one block, read before it runs: an edit while it plays does not disturb it.
+{
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../build/default
 battles=120
@@ -57,7 +59,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The desktop grows with the scale, so the game lays its windows out as on 1600 by 1000.
+size=$(awk -v f="${scale:-1}" 'BEGIN { printf "%dx%d", 1600 * f, 1000 * f }')
+Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X$display" ] && break
@@ -90,3 +94,4 @@ if [ -s "$work/game.log" ]; then
     cat "$work/game.log"
 fi
 exit "$status"
+}

@@ -26,6 +26,7 @@ class Player:
         self.items = self.dump(os.path.join(args.game_dir, "ITEM.DAT"))["items"]
         self.opponents = {o["name"]: o for o in self.dump(os.path.join(args.game_dir, "OPP.DAT"))["opponents"]}
         self.shots_taken = set()
+        self.started = time.time()
 
     def dump(self, path):
         out = subprocess.run([self.args.korvo_data, "dump", path], capture_output=True, text=True, check=True)
@@ -333,8 +334,11 @@ def play(player, args):
         fighters = climb.results[1][-RECENT:]
         if reached is None and len(fighters) >= RECENT and sum(fighters) * 2 >= RECENT:
             reached = battle
-        print("battle %3d  %-9s %-4s %-20s HP %3d/%-3d  $%-5d points %-4d Pow %-2d Spd %-2d  Fighters %s%s" % (
-            battle, GROUPS[group], "won" if won else ("fell" if end == "Fallen" else "lost"), name or "?",
+        if spoils and spoils not in [i["name"] for i in hero["inventory"]]:
+            spoils += " (not in the savegame: another was checked, or it was paid as money)"
+        print("battle %3d %5.0fs %-9s %-4s %-20s HP %3d/%-3d $%-5d points %-4d Pow %-2d Spd %-2d Fighters %s%s" % (
+            battle, time.time() - player.started, GROUPS[group],
+            "won" if won else ("fell" if end == "Fallen" else "lost"), name or "?",
             hero["hp"], hero["maxHp"], hero["money"], hero["points"], hero["pow"], hero["spd"],
             "%d/%d" % (sum(fighters), len(fighters)), ("  took " + spoils) if spoils else ""), flush=True)
         hero = player.prepare(hero)
