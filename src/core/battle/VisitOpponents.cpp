@@ -22,12 +22,6 @@ OpponentRoster::OpponentRoster(const std::vector<Character>& opponents) {
     const auto drawable = static_cast<std::ptrdiff_t>(
         std::min(opponents.size(), static_cast<std::size_t>(kOpponentsNeeded)));
     drawable_.assign(opponents.begin(), opponents.begin() + drawable);
-    oreBefore_.push_back(0);
-    for (const Character& entry : drawable_) {
-        oreBefore_.push_back(oreBefore_.back() +
-                             static_cast<std::uint64_t>(std::count_if(
-                                 entry.inventory.begin(), entry.inventory.end(), isOre)));
-    }
     for (auto entry = opponents.begin() + drawable; entry != opponents.end(); ++entry) {
         oreAfterDrawable_ += static_cast<std::uint64_t>(
             std::count_if(entry->inventory.begin(), entry->inventory.end(), isOre));
@@ -38,26 +32,9 @@ std::optional<Character> OpponentRoster::draw(int group, Random& random) const {
     if (group < 0 || group >= kOpponentGroups) {
         return std::nullopt;
     }
-    if (auto* game = dynamic_cast<GameRandom*>(&random)) {
-        // The draw comes after every ore roll of the read; the sizes of the opponent drawn are
-        // then rolled by a copy of the generator from where the read rolled them.
-        GameRandom atOpponentsOre = *game;
-        game->skip(oreBefore_.back() + oreAfterDrawable_);
-        const auto entry = static_cast<std::size_t>(drawOpponentEntry(group, *game));
-        if (entry >= drawable_.size()) {
-            return std::nullopt;
-        }
-        atOpponentsOre.skip(oreBefore_[entry]);
-        Character opponent = drawable_[entry];
-        for (Item& item : opponent.inventory) {
-            if (isOre(item)) {
-                item.sides = atOpponentsOre.below(50) + 1;
-            }
-        }
-        return opponent;
-    }
-    // Any other generator: the read rolls every ore size before the draw says whose are kept.
-    std::vector<std::array<int, kInventorySlots>> sizes(drawable_.size());
+    // The read rolls every ore size before the draw says whose are kept; the rolls of the entries
+    // the draw cannot meet are skipped, which the game's generator does at once.
+    std::array<std::array<int, kInventorySlots>, kOpponentsNeeded> sizes{};
     for (std::size_t entry = 0; entry < drawable_.size(); ++entry) {
         for (std::size_t slot = 0; slot < kInventorySlots; ++slot) {
             if (isOre(drawable_[entry].inventory[slot])) {

@@ -18,9 +18,9 @@ class Random;
 // from). Reading the file rolls a new size for every ore in every opponent's inventory,
 // opponent by opponent and slot by slot, before the draw; the draw can only meet entries 0 to
 // 14, which come first, so the rolls of every later entry are taken without being looked at.
-// With the game's generator only the sizes of the opponent drawn are rolled, from where the
-// file's read would roll them: the generator ends where the whole read leaves it. A roster is
-// only read by a draw, so many visits on many threads may share one.
+// A draw rolls only the sizes of the drawable entries and skips the rest (Random::skip), and
+// allocates nothing. A roster is only read by a draw, so many visits on many threads may share
+// one.
 class OpponentRoster {
 public:
     explicit OpponentRoster(const std::vector<Character>& opponents);
@@ -30,9 +30,7 @@ public:
     std::optional<Character> draw(int group, Random& random) const;
 
 private:
-    std::vector<Character> drawable_;  // entries 0 to 14, as the file holds them
-    // The ore in the inventories of the entries before each drawable entry, and of them all.
-    std::vector<std::uint64_t> oreBefore_;
+    std::vector<Character> drawable_;     // entries 0 to 14, as the file holds them
     std::uint64_t oreAfterDrawable_ = 0;  // ore in the inventories of every later entry
 };
 
