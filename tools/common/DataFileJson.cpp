@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Version.h"
 #include "data/OpponentDatabase.h"
@@ -26,14 +27,24 @@ void checkVersion(const Json& document, const std::string& documentPath) {
     }
 }
 
-// Refuses a list of more records than a file the game reads can hold.
-void refuseMoreThan(const Json& list, const std::string& path, std::size_t most,
-                    std::string_view records, std::string_view file) {
+// The records listed under `key`, each read by `read` from its element and the element's path.
+// Mended: a list of a million empty items took gigabytes to build into a file that no one reads;
+// a list longer than the file the game reads (`file`) can hold is refused before any is built.
+template <typename Read>
+auto recordList(const Json& document, const std::string& root, const char* key, std::size_t most,
+                std::string_view file, Read read) {
+    const Json& list = requiredKey(document, root, key);
+    const std::string path = memberPath(root, key);
+    requireArray(list, path);
     if (list.size() > most) {
-        throw JsonError(path, std::to_string(list.size()) + " " + std::string(records) + "; " +
-                                  std::string(file) + " the game reads holds at most " +
-                                  std::to_string(most));
+        throw JsonError(path, std::to_string(list.size()) + " " + key + "; " + std::string(file) +
+                                  " the game reads holds at most " + std::to_string(most));
     }
+    std::vector<decltype(read(list, path))> records;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        records.push_back(read(list[i], elementPath(path, i)));
+    }
+    return records;
 }
 
 }  // namespace
@@ -61,17 +72,9 @@ std::vector<Item> itemFileFromJson(const Json& json, const std::string& root) {
             throw JsonError(memberPath(root, "layout"), "\"current\" or \"legacy\" expected");
         }
     }
-    const Json& list = requiredKey(json, root, "items");
-    const std::string path = memberPath(root, "items");
-    requireArray(list, path);
-    // Mended: a list of a million empty items took gigabytes to build into a file that no one
-    // reads; a list longer than an ITEM.DAT can hold is refused before any is built.
-    refuseMoreThan(list, path, mostItemsInAFile(), "items", "an ITEM.DAT");
-    std::vector<Item> items;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        items.push_back(itemFromJson(list[i], elementPath(path, i)));
-    }
-    return items;
+    return recordList(
+        json, root, "items", mostItemsInAFile(), "an ITEM.DAT",
+        [](const Json& item, const std::string& path) { return itemFromJson(item, path); });
 }
 
 Json opponentFileToJson(const std::vector<Character>& opponents) {
@@ -87,15 +90,10 @@ std::vector<Character> opponentFileFromJson(const Json& json) {
     requireObject(json, root);
     refuseUnknownKeys(json, root, {"version", "opponents"});
     checkVersion(json, root);
-    const Json& list = requiredKey(json, root, "opponents");
-    const std::string path = memberPath(root, "opponents");
-    requireArray(list, path);
-    refuseMoreThan(list, path, mostOpponentsInAFile(), "opponents", "an OPP.DAT");
-    std::vector<Character> opponents;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        opponents.push_back(characterFromJson(list[i], elementPath(path, i), Role::Opponent));
-    }
-    return opponents;
+    return recordList(json, root, "opponents", mostOpponentsInAFile(), "an OPP.DAT",
+                      [](const Json& opponent, const std::string& path) {
+                          return characterFromJson(opponent, path, Role::Opponent);
+                      });
 }
 
 Json savegameToJson(const Character& hero) {
