@@ -20,9 +20,6 @@ Town::Town(Character& hero, const ItemDatabase& items, std::vector<std::string>*
     : hero_(hero), items_(items), events_(events) {}
 
 Item Town::stockItem(StockPlace place) const {
-    if (place.button < 0 || place.button >= kShopButtons) {
-        return items_.emptyItem();
-    }
     return shopItem(items_, place.stock, place.button);
 }
 
