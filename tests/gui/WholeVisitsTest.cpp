@@ -26,6 +26,7 @@
 #include "app/GameSettings.h"
 #include "app/MainMenuDialog.h"
 #include "app/NameEntryDialog.h"
+#include "app/OptionsDialog.h"
 #include "battle/BattleChoosers.h"
 #include "battle/BattleDialog.h"
 #include "battle/OpponentSelectDialog.h"
@@ -710,6 +711,57 @@ TEST_F(FirstStart, TabThenEnterChoosesTheGamesOwnClock) {
 
     play(1);
     EXPECT_EQ(GameSettings::load().battleOptions().clock, ClockMode::Active);
+}
+
+// Options before the first battle keep what the player picked there, and only that.
+class OptionsFirst : public FirstStart {
+protected:
+    // Picks the choice of `mnemonic` in "Options...", OK, then "Korvo", and Escape on what comes;
+    // whether the clock question came.
+    bool pickThenVisit(Qt::Key mnemonic) {
+        bool asked = false;
+        player.then("the menu has the keyboard", menuHasTheKeyboard(game),
+                    [](QWidget*) { keyWhereFocused(Qt::Key_P, Qt::AltModifier); });
+        player.then("the options", activeInFront<OptionsDialog>(),
+                    [mnemonic](QWidget*) { keyWhereFocused(mnemonic, Qt::AltModifier); });
+        player.then(
+            "the pick checked",
+            [](QWidget* front) {
+                auto* options = qobject_cast<OptionsDialog*>(front);
+                return options != nullptr && options->options() != BattleOptions{};
+            },
+            [](QWidget*) { keyWhereFocused(Qt::Key_Return); });
+        choose(MainMenuDialog::Korvo, 'K');
+        player.then(
+            "the clock question or the opponents",
+            [](QWidget* front) {
+                return activeInFront<ClockChoiceDialog>()(front) ||
+                       inFront<OpponentSelectDialog>()(front);
+            },
+            [&asked](QWidget* front) {
+                asked = qobject_cast<ClockChoiceDialog*>(front) != nullptr;
+                QTest::keyClick(front, Qt::Key_Escape);
+            });
+        exitWithoutSaving();
+        play(1);
+        return asked;
+    }
+};
+
+// The speed alone is no choice of the running clock the window showed: the first battle still
+// asks, and the speed is kept.
+TEST_F(OptionsFirst, TheSpeedAloneLeavesTheClockQuestion) {
+    EXPECT_TRUE(pickThenVisit(Qt::Key_F));
+    const GameSettings kept = GameSettings::load();
+    EXPECT_FALSE(kept.clockChosen());
+    EXPECT_EQ(kept.battleOptions(), (BattleOptions{ClockMode::Active, BattleSpeed::Fast}));
+}
+
+TEST_F(OptionsFirst, AClockPickedThereIsThePlayersChoice) {
+    EXPECT_FALSE(pickThenVisit(Qt::Key_W));
+    const GameSettings kept = GameSettings::load();
+    EXPECT_TRUE(kept.clockChosen());
+    EXPECT_EQ(kept.battleOptions().clock, ClockMode::Wait);
 }
 
 TEST_F(WholeVisitFromABlankName, EscapeOnTheNameWindowEndsTheRunWithTheLastHeroFilledIn) {

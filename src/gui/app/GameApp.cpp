@@ -225,9 +225,18 @@ bool GameApp::clockChosenFirst() {
 }
 
 void GameApp::showOptions() {
-    OptionsDialog options(settings_.battleOptions(), menu_.get());
-    if (options.exec() == QDialog::Accepted) {
-        settings_.keepBattleOptions(options.options());
+    const BattleOptions shown = settings_.battleOptions();
+    OptionsDialog options(shown, menu_.get());
+    if (options.exec() != QDialog::Accepted) {
+        return;
+    }
+    const BattleOptions chosen = options.options();
+    // A newcomer who only changed the speed has not chosen the running clock it showed: the
+    // first battle still asks, Wait first.
+    if (settings_.clockChosen() || chosen.clock != shown.clock) {
+        settings_.keepBattleOptions(chosen);
+    } else {
+        settings_.keepBattleSpeed(chosen.speed);
     }
 }
 

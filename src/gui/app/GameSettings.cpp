@@ -92,23 +92,28 @@ bool GameSettings::clockChosen() const {
 void GameSettings::keepBattleOptions(const BattleOptions& options) {
     clockWord_ = toQString(optionWord(options.clock));
     speedWord_ = toQString(optionWord(options.speed));
+    store({{kClockKey, clockWord_}, {kSpeedKey, speedWord_}});
+}
+
+void GameSettings::keepBattleSpeed(BattleSpeed speed) {
+    speedWord_ = toQString(optionWord(speed));
+    store({{kSpeedKey, speedWord_}});
+}
+
+void GameSettings::store(std::initializer_list<std::pair<const QString&, const QString&>> values) {
     const auto to = usable_ ? openSettings() : nullptr;
     if (!to) {
         return;  // kept for this run only
     }
-    to->setValue(kClockKey, clockWord_);
-    to->setValue(kSpeedKey, speedWord_);
+    for (const auto& [key, value] : values) {
+        to->setValue(key, value);
+    }
     to->sync();
 }
 
 void GameSettings::keepLastHero(const QString& name) {
     lastHero_ = name;
-    const auto to = usable_ ? openSettings() : nullptr;
-    if (!to) {
-        return;
-    }
-    to->setValue(kLastHeroKey, name);
-    to->sync();
+    store({{kLastHeroKey, lastHero_}});
 }
 
 }  // namespace korvo::gui

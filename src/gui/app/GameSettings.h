@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 #include "battle/BattleOptions.h"
 
@@ -30,11 +32,16 @@ public:
     bool clockChosen() const;
     // Keeps `options` for this run and the next ones.
     void keepBattleOptions(const BattleOptions& options);
+    // Keeps the battle speed alone, leaving the clock as chosen or unchosen as it was.
+    void keepBattleSpeed(BattleSpeed speed);
 
     QString lastHero() const { return lastHero_; }
     void keepLastHero(const QString& name);
 
 private:
+    // Writes the values to the file, when it may be written.
+    void store(std::initializer_list<std::pair<const QString&, const QString&>> values);
+
     bool usable_ = true;  // whether the file may be read and written
     QString clockWord_;
     QString speedWord_;
