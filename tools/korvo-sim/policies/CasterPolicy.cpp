@@ -19,8 +19,7 @@ double strength(int level, int column) {
     constexpr int kHalving = 5;
     constexpr int kDoubling = 7;
     constexpr int kChasmLevel = 2;  // the earth spell of level 3 kills or does nothing
-    const SpellDice dice = SPELL_DICE[static_cast<std::size_t>(level)];
-    const double mean = dice.count * (dice.faces + 1) / 2.0;
+    const double mean = meanSpellDice(level);
     if (column < kElements) {
         return level == kChasmLevel && column == kElements - 1 ? 0 : mean;
     }

@@ -130,9 +130,13 @@ int groupAboveWon(const Climb& climb, int percent) {
     return kEasiestFirst[static_cast<std::size_t>(above)];
 }
 
-double meanFireDamage(const Character& caster, const Character& target, int level) {
+double meanSpellDice(int level) {
     const SpellDice dice = SPELL_DICE[static_cast<std::size_t>(level)];
-    const double rolled = caster.spellPower() + dice.count * (dice.faces + 1) / 2.0;
+    return dice.count * (dice.faces + 1) / 2.0;
+}
+
+double meanFireDamage(const Character& caster, const Character& target, int level) {
+    const double rolled = caster.spellPower() + meanSpellDice(level);
     return rolled * (1 - std::clamp(target.magicDefense(), 0, 200) / 200.0);
 }
 

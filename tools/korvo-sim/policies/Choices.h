@@ -48,6 +48,8 @@ int climbingGroup(const Climb& climb, int battle, int movePercent, int tryPercen
 // the time, in the same order: the easiest while none is, the hardest once it is.
 int groupAboveWon(const Climb& climb, int percent);
 
+// The mean of the dice a spell of `level` rolls.
+double meanSpellDice(int level);
 // The mean damage a fire spell of `level` from `caster` does to `target`, before elements.
 double meanFireDamage(const Character& caster, const Character& target, int level);
 
